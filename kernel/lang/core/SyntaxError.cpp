@@ -1,0 +1,30 @@
+#include <lang/core/SyntaxError.hpp>
+
+namespace lang {
+namespace core {
+namespace {
+
+// The message quotes at most this many bytes of the text; the whole text stays in text().
+constexpr std::size_t kQuotedBytes = 200;
+
+std::string message_for(std::string const& text) {
+    if (text.size() <= kQuotedBytes)
+        return "syntax error in \"" + text + "\"";
+    return "syntax error in \"" + text.substr(0, kQuotedBytes) + "...\" (" +
+           std::to_string(text.size()) + " bytes)";
+}
+
+} // namespace
+
+SyntaxError::SyntaxError(std::string const& text)
+    : zvx::MessageException("lang:core:SyntaxError", message_for(text))
+    , mText(text) {}
+
+SyntaxError::~SyntaxError() = default;
+
+SyntaxError* SyntaxError::clone() const {
+    return new SyntaxError(*this);
+}
+
+} // namespace core
+} // namespace lang

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <lang/core/Constant.hpp>
+#include <lang/core/ExpressionTemplates.hpp>
+#include <lang/core/Path.hpp>
+
+#include <vq/core/ExpressionForms.hpp>
+#include <vq/core/SubsystemValuePath.hpp>
+
+#include <zvx/BadGet.hpp>
+#include <zvx/VxIdPath.hpp>
+
+#include <memory>
+#include <type_traits>
+#include <variant>
+
+namespace vq {
+namespace core {
+
+class Expression;
+
+// $time
+class Time {
+public:
+    friend bool operator==(Time, Time) noexcept { return true; }
+    friend bool operator!=(Time, Time) noexcept { return false; }
+};
+
+// $start_time
+class StartTime {
+public:
+    friend bool operator==(StartTime, StartTime) noexcept { return true; }
+    friend bool operator!=(StartTime, StartTime) noexcept { return false; }
+};
+
+// The initial event.
+class InitialEvent {
+public:
+    friend bool operator==(InitialEvent, InitialEvent) noexcept { return true; }
+    friend bool operator!=(InitialEvent, InitialEvent) noexcept { return false; }
+};
+
+namespace detail {
+template <class... Ts>
+struct TypeList {};
+template <class T, class List>
+struct IndexOf;
+template <class T, class... Ts>
+struct IndexOf<T, TypeList<T, Ts...>> : std::integral_constant<std::size_t, 0> {};
+template <class T, class U, class... Ts>
+struct IndexOf<T, TypeList<U, Ts...>>
+    : std::integral_constant<std::size_t, 1 + IndexOf<T, TypeList<Ts...>>::value> {};
+template <class T, class List>
+struct Contains : std::false_type {};
+template <class T, class... Ts>
+struct Contains<T, TypeList<Ts...>> : std::disjunction<std::is_same<T, Ts>...> {};
+} // namespace detail
+
+// One expression: an immutable node in shared, reference-counted storage, so a copy is a count
+// increment. It holds exactly one of the alternatives below; id() is the alternative's position.
+class Expression {
+public:
+    using Alternatives = detail::TypeList<
+        lang::core::Constant, lang::core::ValuePath, SubsystemValuePath,
+        lang::core::tmpl::Op<Expression, true>, lang::core::tmpl::BlockIndex<Expression>,
+        lang::core::tmpl::ArrayIndex<Expression>, lang::core::tmpl::ScalarIndex<Expression>,
+        lang::core::tmpl::Extract<Expression>, lang::core::tmpl::Conditional<Expression>,
+        lang::core::tmpl::ArrayConditional<Expression>, Time, StartTime, InitialEvent,
+        lang::core::Colon, lang::core::Eye, lang::core::UniformArray,
+        lang::core::tmpl::Concatenate<Expression>, lang::core::tmpl::Join<Expression>,
+        lang::core::tmpl::Reshape<Expression>, lang::core::tmpl::Repmat<Expression>,
+        lang::core::tmpl::Conversion<Expression>, lang::core::tmpl::ToArray<Expression>,
+        lang::core::tmpl::Accum<Expression>, lang::core::tmpl::Extrema<Expression>, Der, Dot,
+        Integ, Delay, TransferFunction, Edge, Last, Update, Sample,
+        lang::core::tmpl::Call<Expression, Function>,
+        lang::core::tmpl::Call<Expression, zvx::BasicVxIdPath<1>>, Assertion, Tag>;
+
+    template <class T>
+    static constexpr bool is_alternative = detail::Contains<T, Alternatives>::value;
+    template <class T>
+    static constexpr unsigned long id_of = detail::IndexOf<T, Alternatives>::value;
+
+    // The empty tuple constant; neither allocates nor throws.
+    Expression() noexcept = default;
+    template <class T, class = std::enable_if_t<is_alternative<T>>>
+    Expression(T alternative);
+
+    // The position of the alternative held, 0 for a constant.
+    unsigned long id() const noexcept;
+    // The alternative held; throws zvx::BadGet when it is another.
+    template <class T>
+    T const& get() const;
+    template <class T>
+    T const* get_if() const noexcept;
+
+    friend bool operator==(Expression const& a, Expression const& b);
+    friend bool operator!=(Expression const& a, Expression const& b) { return !(a == b); }
+
+private:
+    struct Node;
+    static Node const& default_node() noexcept;
+    Node const& node() const noexcept { return mNode ? *mNode : default_node(); }
+    [[noreturn]] static void throw_bad_get(unsigned long requested);
+
+    std::shared_ptr<Node const> mNode;
+};
+
+namespace detail {
+template <class List>
+struct VariantOf;
+template <class... Ts>
+struct VariantOf<TypeList<Ts...>> {
+    using type = std::variant<Ts...>;
+};
+} // namespace detail
+
+using Expressions = lang::core::tmpl::Expressions<Expression>;
+using Expressions1 = lang::core::tmpl::Expressions1<Expression>;
+
+struct Expression::Node {
+    detail::VariantOf<Alternatives>::type value;
+};
+
+template <class T, class>
+Expression::Expression(T alternative)
+    : mNode(std::make_shared<Node const>(Node{std::move(alternative)})) {}
+
+inline unsigned long Expression::id() const noexcept { return node().value.index(); }
+
+template <class T>
+T const* Expression::get_if() const noexcept {
+    return std::get_if<T>(&node().value);
+}
+
+template <class T>
+T const& Expression::get() const {
+    if (T const* alternative = get_if<T>())
+        return *alternative;
+    throw_bad_get(id_of<T>);
+}
+
+} // namespace core
+} // namespace vq

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace zvx {
+
+// A map that keeps its entries in insertion order and finds them through a hash index. Copies
+// share one implementation; a change to a shared implementation first copies it.
+template <class K, class V, class Hash = std::hash<K>, class Eq = std::equal_to<K>>
+class SequenceMap {
+public:
+    using key_type = K;
+    using mapped_type = V;
+    using value_type = std::pair<K, V>;
+    using const_iterator = typename std::vector<value_type>::const_iterator;
+    using iterator = const_iterator;
+
+    SequenceMap()
+        : mImpl(std::make_shared<Impl>()) {}
+    // No move operations: a move shares like a copy, so that the source never lacks an
+    // implementation.
+    SequenceMap(SequenceMap const&) = default;
+    SequenceMap& operator=(SequenceMap const&) = default;
+
+    std::size_t size() const noexcept { return mImpl->entries.size(); }
+    bool empty() const noexcept { return mImpl->entries.empty(); }
+    const_iterator begin() const noexcept { return mImpl->entries.begin(); }
+    const_iterator end() const noexcept { return mImpl->entries.end(); }
+    value_type const& back() const { return mImpl->entries.back(); }
+
+    // The entry filed under key, or end().
+    const_iterator find(K const& key) const {
+        auto const found = mImpl->index.find(key);
+        return found == mImpl->index.end() ? end() : begin() + found->second;
+    }
+
+    // Copies a shared implementation, so that changes stay in this map.
+    void detach() { own(); }
+    bool is_shared() const noexcept { return mImpl.use_count() != 1; }
+
+    // Appends an entry at the end of the list without filing its key in the index.
+    void append(K key, V value) { own().entries.emplace_back(std::move(key), std::move(value)); }
+    // Files the last entry's key in the index unless the key is already filed; one look-up.
+    // Returns whether it was filed.
+    bool index_last() {
+        if (empty())
+            return false;
+        Impl& impl = own();
+        return impl.index.emplace(impl.entries.back().first, impl.entries.size() - 1).second;
+    }
+    // Removes the last entry, and its key from the index if the index points at it.
+    void pop_back() {
+        if (empty())
+            return;
+        Impl& impl = own();
+        std::size_t const last = impl.entries.size() - 1;
+        auto const filed = impl.index.find(impl.entries.back().first);
+        if (filed != impl.index.end() && filed->second == last)
+            impl.index.erase(filed);
+        impl.entries.pop_back();
+    }
+
+    bool shares_storage_with(SequenceMap const& other) const noexcept {
+        return mImpl == other.mImpl;
+    }
+    void swap(SequenceMap& other) noexcept { mImpl.swap(other.mImpl); }
+    friend void swap(SequenceMap& a, SequenceMap& b) noexcept { a.swap(b); }
+
+    friend bool operator==(SequenceMap const& a, SequenceMap const& b) {
+        return a.mImpl == b.mImpl || a.mImpl->entries == b.mImpl->entries;
+    }
+    friend bool operator!=(SequenceMap const& a, SequenceMap const& b) { return !(a == b); }
+
+private:
+    struct Impl {
+        std::vector<value_type> entries;
+        std::unordered_map<K, std::size_t, Hash, Eq> index;
+    };
+
+    Impl& own() {
+        if (mImpl.use_count() != 1)
+            mImpl = std::make_shared<Impl>(*mImpl);
+        return *mImpl;
+    }
+
+    std::shared_ptr<Impl> mImpl;
+};
+
+} // namespace zvx

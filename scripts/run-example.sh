@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the library and runs the example program on a sample system text.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake --preset release -DVQPARSE_BUILD_TESTS=OFF
+cmake --build --preset release --target vqparse_example
+build/release/examples/vqparse_example system examples/minimal.system

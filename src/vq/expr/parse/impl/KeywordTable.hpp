@@ -1,0 +1,45 @@
+#pragma once
+
+#include <boost/lexical_cast.hpp>
+#include <boost/spirit/include/qi_symbols.hpp>
+
+#include <ostream>
+#include <string>
+
+namespace vq {
+namespace parse {
+
+// Streams a value through a printer of the form output(stream, value, indent).
+template <class E>
+struct OutputPrinted {
+    E value;
+    friend std::ostream& operator<<(std::ostream& out, OutputPrinted const& printed) {
+        return output(out, printed.value, 0);
+    }
+};
+
+// Files value under text unless the text is empty or already filed: the earlier value keeps a
+// text that two values share.
+template <class E>
+void add_keyword(boost::spirit::qi::symbols<char, E>& table, std::string const& text, E value) {
+    if (!text.empty() && !table.find(text))
+        table.add(text, value);
+}
+
+// Fills a table with the values 0 to count - 1 of E, each under the text its operator<< prints.
+template <class E>
+void fill_printed(boost::spirit::qi::symbols<char, E>& table, int count) {
+    for (int i = 0; i < count; ++i)
+        add_keyword(table, boost::lexical_cast<std::string>(static_cast<E>(i)), static_cast<E>(i));
+}
+
+// Fills a table with the values 0 to count - 1 of E, each under the text its output() prints.
+template <class E>
+void fill_output(boost::spirit::qi::symbols<char, E>& table, int count) {
+    for (int i = 0; i < count; ++i)
+        add_keyword(table, boost::lexical_cast<std::string>(OutputPrinted<E>{static_cast<E>(i)}),
+                    static_cast<E>(i));
+}
+
+} // namespace parse
+} // namespace vq

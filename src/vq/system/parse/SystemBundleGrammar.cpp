@@ -1,0 +1,19 @@
+#include <vq/system/parse/SystemBundleGrammarDef.hpp>
+
+#include <vq/system/parse/KeyedInsert.hpp>
+
+namespace vq {
+namespace core {
+
+void transform(SubsystemMap& target, SubsystemsV const& parsed) {
+    insert_keyed(target, parsed, [](zvx::BasicVxIdPath<1> const& path) { return path; });
+}
+
+void transform(SystemBundle& target, SystemBundleV const& parsed) {
+    target = SystemBundle(parsed.system, parsed.subsystems);
+}
+
+} // namespace core
+} // namespace vq
+
+template struct vq::core::SystemBundleGrammar<vq::parse::Iterator>;

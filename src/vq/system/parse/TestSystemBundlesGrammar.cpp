@@ -1,0 +1,3 @@
+#include <vq/system/parse/TestSystemBundlesGrammarDef.hpp>
+
+template struct vq::core::TestSystemBundlesGrammar<vq::parse::Iterator>;

@@ -1,0 +1,3 @@
+#include <vq/system/parse/TestSystemsGrammarDef.hpp>
+
+template struct vq::core::TestSystemsGrammar<vq::parse::Iterator>;

@@ -1,0 +1,173 @@
+#include "ExpressionPrinter.hpp"
+
+#include <support/GrammarHarness.hpp>
+
+#include <vq/expr/parse/impl/ExpressionGrammar.hpp>
+#include <vq/expr/parse/impl/ExpressionMemo.hpp>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using vq::core::Expression;
+using vq::testing::tree;
+
+vq::core::ExpressionGrammar<vq::parse::Iterator> const& grammar() {
+    static vq::core::ExpressionGrammar<vq::parse::Iterator> const g;
+    return g;
+}
+
+struct TreeCase {
+    std::string text;
+    std::string tree; // "" when the text is no expression
+    std::string rest; // what the expression leaves
+};
+
+void expect_trees(std::vector<TreeCase> const& cases) {
+    for (TreeCase const& c : cases) {
+        SCOPED_TRACE(c.text);
+        Expression e;
+        auto const result = vq::testing::parse_prefix(grammar().mExpression, c.text, e);
+        ASSERT_EQ(result.matched, !c.tree.empty());
+        if (result.matched) {
+            EXPECT_EQ(tree(e), c.tree);
+            EXPECT_EQ(result.rest, c.rest);
+        }
+    }
+}
+
+TEST(ExpressionGrammar, PrecedenceAndAssociativityFollowTheOperatorTable) {
+    expect_trees({
+        {"a + b * c", "(a + (b * c))", ""},
+        {"a * b + c", "((a * b) + c)", ""},
+        {"a - b - c", "((a - b) - c)", ""},
+        {"a - b + c", "((a - b) + c)", ""},
+        {"a / b ./ c .* d", "(((a / b) ./ c) .* d)", ""},
+        {"a ^ b ^ c", "(a ^ (b ^ c))", ""},
+        {"a .^ b ^ c", "(a .^ (b ^ c))", ""},
+        {"a ^ b * c", "((a ^ b) * c)", ""},
+        {"a + b ^ c", "(a + (b ^ c))", ""},
+        {"a < b + c", "(a < (b + c))", ""},
+        {"a <= b >= c", "((a <= b) >= c)", ""},
+        {"a < b == c > d", "((a < b) == (c > d))", ""},
+        {"a == b != c", "((a == b) != c)", ""},
+        {"a == b && c != d", "((a == b) && (c != d))", ""},
+        {"a && b || c && d", "((a && b) || (c && d))", ""},
+        {"a || b || c", "((a || b) || c)", ""},
+        {"a||b&&c", "(a || (b && c))", ""},
+    });
+}
+
+TEST(ExpressionGrammar, PrefixAndPostfixFormsBindAsTheirLayersSay) {
+    expect_trees({
+        {"-a", "uminus(a)", ""},
+        {"+a", "uplus(a)", ""},
+        {"!a", "not(a)", ""},
+        {"- - a", "uminus(uminus(a))", ""},
+        {"-a ^ b", "uminus((a ^ b))", ""},
+        {"-a * b", "(uminus(a) * b)", ""},
+        {"!a && b", "(not(a) && b)", ""},
+        {"a * -b", "(a * uminus(b))", ""},
+        // A high level's right operand is a postfix expression: the chain ends before "^".
+        {"a ^ -b", "a", "^ -b"},
+        {"a ^ (-b)", "(a ^ uminus(b))", ""},
+        {"a'", "transpose(a)", ""},
+        {"a''", "transpose(transpose(a))", ""},
+        {"-a'", "uminus(transpose(a))", ""},
+        {"a[i][j]", "a[i][j]", ""},
+        {"a [ i , j ]", "a[i, j]", ""},
+        {"a@[i, j]", "a@[i, j]", ""},
+        {"a#[i]", "a#[i]", ""},
+        {"a# [i]", "a", "# [i]"},
+        {"a{2}'", "transpose(a{2})", ""},
+        {"a{ 2 }[i]", "a{2}[i]", ""},
+        {"-a[i]", "uminus(a[i])", ""},
+        {"a[]", "a", "[]"},
+        {"a[i,]", "a", "[i,]"},
+        {"a{x}", "a", "{x}"},
+        {"a +", "a", "+"},
+        {"a + * b", "a", "+ * b"},
+    });
+}
+
+TEST(ExpressionGrammar, ConditionalsAssociateAsTheirBranchesSay) {
+    expect_trees({
+        {"c ? t : e", "(c ? t : e)", ""},
+        {"c .? t : e", "(c .? t : e)", ""},
+        {"c . ? t : e", "c", ". ? t : e"},
+        {"a ? b ? c : d : e", "(a ? (b ? c : d) : e)", ""},
+        {"a ? b : c ? d : e", "(a ? b : (c ? d : e))", ""},
+        {"x + y ? c : d", "((x + y) ? c : d)", ""},
+        {"x || y ? c : d || e", "((x || y) ? c : (d || e))", ""},
+        {"a ? b", "a", "? b"},
+        {"a ? b :", "a", "? b :"},
+        {"(a ? b : c) + d", "((a ? b : c) + d)", ""},
+    });
+}
+
+TEST(ExpressionGrammar, PrimaryFormsOfTimeEventsPathsAndParentheses) {
+    expect_trees({
+        {"$time", "$time", ""},
+        {"$ \n time", "$time", ""},
+        {"$start_time", "$start_time", ""},
+        {"$initial", "$initial", ""},
+        {"$initialize", "$initial", "ize"},
+        {"$ initial", "", ""},
+        {"(a)", "a", ""},
+        {"((a.b{1,2}))", "a.b{1,2}", ""},
+        {"(a + b) * c", "((a + b) * c)", ""},
+        {"<a.b>:c.d + x", "(<a.b>:c.d + x)", ""},
+        {"(a", "", ""},
+        {"", "", ""},
+    });
+}
+
+TEST(ExpressionGrammar, MakeOpChecksTheArityOfOperatorsWithoutAccumulatingForm) {
+    using lang::core::op::Id;
+    vq::core::Expressions const one{Expression()};
+    vq::core::Expressions const two{Expression(), Expression()};
+    vq::core::Expressions const three{Expression(), Expression(), Expression()};
+    EXPECT_NO_THROW(vq::core::make_op(lang::core::op::Minus, two));
+    EXPECT_NO_THROW(vq::core::make_op(lang::core::op::Plus, three)); // plus accumulates
+    EXPECT_NO_THROW(vq::core::make_op(lang::core::op::Sin, one));
+    try {
+        vq::core::make_op(lang::core::op::Minus, three);
+        ADD_FAILURE() << "accepted";
+    } catch (lang::core::InvalidOpArity const& error) {
+        EXPECT_EQ(error.op(), lang::core::op::Minus);
+        EXPECT_EQ(error.operands(), 3u);
+        EXPECT_NE(std::string(error.what()).find("minus"), std::string::npos);
+    }
+    EXPECT_THROW(vq::core::make_op(lang::core::op::Atan2, one), lang::core::InvalidOpArity);
+}
+
+TEST(ExpressionGrammar, DeepNestingStaysFast) {
+    vq::parse::ExpressionMemoScope const memo;
+    for (std::string const& open : {std::string("("), std::string("-("), std::string("a[")}) {
+        std::string const close = open == "a[" ? "]" : ")";
+        std::string text;
+        for (int i = 0; i < 60; ++i)
+            text += open;
+        text += "x";
+        for (int i = 0; i < 60; ++i)
+            text += close;
+        Expression e;
+        EXPECT_TRUE(vq::testing::parse_whole(grammar().mExpression, text, e)) << open;
+    }
+}
+
+TEST(ExpressionGrammar, MemoizedAndPlainParsesAgree) {
+    std::string const text = "a ? (b + c[d, e]) : -f ^ g' || <s>:h";
+    Expression plain;
+    ASSERT_TRUE(vq::testing::parse_whole(grammar().mExpression, text, plain));
+    vq::parse::ExpressionMemoScope const memo;
+    Expression memoized;
+    ASSERT_TRUE(vq::testing::parse_whole(grammar().mExpression, text, memoized));
+    EXPECT_EQ(plain, memoized);
+    EXPECT_EQ(tree(memoized), "(a ? (b + c[d, e]) : (uminus((f ^ transpose(g))) || <s>:h))");
+}
+
+} // namespace
