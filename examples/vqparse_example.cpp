@@ -1,35 +1,73 @@
 // Reads a model file of the kind named on the command line and prints what it holds.
 
-#include <vq/system/parse/SystemParse.hpp>
+#include <vq/system/parse/Read.hpp>
+
+#include <lang/core/QuotedString.hpp>
 
 #include <exception>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 namespace {
 
-void describe(std::ostream& out, vq::core::System const& system) {
-    out << "values: " << system.values().size() << '\n'
-        << "observables: " << system.observables().size() << '\n'
-        << "subsystem instances: " << system.subsystemInstances().size() << '\n'
-        << "equations: " << system.equations().size() << '\n'
-        << "constraint equations: " << system.constraintEquations().size() << '\n'
-        << "initial equations: " << system.initialEquations().size() << '\n'
-        << "events: " << system.events().size() << '\n'
-        << "asserts: " << system.asserts().size() << '\n'
-        << "zero crossings: " << system.zcs().size() << '\n'
-        << "origin: ";
+void describe(std::ostream& out, vq::core::System const& system, std::string const& indent) {
+    out << indent << "values: " << system.values().size() << '\n'
+        << indent << "observables: " << system.observables().size() << '\n'
+        << indent << "subsystem instances: " << system.subsystemInstances().size() << '\n'
+        << indent << "equations: " << system.equations().size() << '\n'
+        << indent << "constraint equations: " << system.constraintEquations().size() << '\n'
+        << indent << "initial equations: " << system.initialEquations().size() << '\n'
+        << indent << "events: " << system.events().size() << '\n'
+        << indent << "asserts: " << system.asserts().size() << '\n'
+        << indent << "zero crossings: " << system.zcs().size() << '\n'
+        << indent << "origin: ";
     if (system.origin())
         out << *system.origin() << '\n';
     else
         out << "none\n";
-    out << "notes: " << system.notes().noteMap().size() << '\n';
+    out << indent << "notes: " << system.notes().noteMap().size() << '\n';
+}
+
+void describe(std::ostream& out, vq::core::SystemBundle const& bundle, std::string const& indent) {
+    describe(out, bundle.system(), indent);
+    out << indent << "subsystems: " << bundle.subsystems().size() << '\n';
+    for (auto const& subsystem : bundle.subsystems()) {
+        out << indent << "subsystem " << subsystem.first << ":\n";
+        describe(out, subsystem.second, indent + "  ");
+    }
+}
+
+template <class Collection>
+void describe(std::ostream& out, Collection const& collection, std::string const& indent) {
+    out << indent << "entries: " << collection.entries().size() << '\n';
+    for (auto const& entry : collection.entries()) {
+        out << indent << "entry:\n";
+        for (auto const& note : entry.first)
+            out << indent << "  " << note.first << " = \""
+                << lang::core::QuotedStringConversion::serialize(note.second.str()) << "\"\n";
+        describe(out, entry.second, indent + "  ");
+    }
+}
+
+template <class Target>
+int read_and_describe(std::string const& kind, std::string const& path) {
+    try {
+        Target target;
+        vq::core::Read()(path, target);
+        std::cout << "parsed " << kind << " from " << path << '\n';
+        describe(std::cout, target, "");
+    } catch (lang::core::SyntaxError const&) {
+        std::cerr << path << ": not a valid " << kind << " text\n";
+        return 1;
+    } catch (std::exception const& error) {
+        std::cerr << path << ": " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
 }
 
 int usage(char const* program) {
-    std::cerr << "usage: " << program << " system <file>\n";
+    std::cerr << "usage: " << program << " system|bundle|tests|bundle-tests <file>\n";
     return 2;
 }
 
@@ -39,26 +77,14 @@ int main(int argc, char** argv) {
     if (argc != 3)
         return usage(argv[0]);
     std::string const kind = argv[1];
-    if (kind != "system")
-        return usage(argv[0]);
-    std::ifstream file(argv[2], std::ios::binary);
-    if (!file) {
-        std::cerr << "cannot open " << argv[2] << '\n';
-        return 1;
-    }
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    try {
-        vq::core::System system;
-        vq::core::SystemParse()(contents.str(), system);
-        std::cout << "parsed system from " << argv[2] << '\n';
-        describe(std::cout, system);
-    } catch (lang::core::SyntaxError const&) {
-        std::cerr << argv[2] << ": not a valid system text\n";
-        return 1;
-    } catch (std::exception const& error) {
-        std::cerr << argv[2] << ": " << error.what() << '\n';
-        return 1;
-    }
-    return 0;
+    std::string const path = argv[2];
+    if (kind == "system")
+        return read_and_describe<vq::core::System>(kind, path);
+    if (kind == "bundle")
+        return read_and_describe<vq::core::SystemBundle>(kind, path);
+    if (kind == "tests")
+        return read_and_describe<vq::core::TestSystems>("test collection", path);
+    if (kind == "bundle-tests")
+        return read_and_describe<vq::core::TestSystemBundles>("bundle test collection", path);
+    return usage(argv[0]);
 }

@@ -64,6 +64,11 @@ public:
             impl.index.erase(filed);
         impl.entries.pop_back();
     }
+    // Removes the last entry, whose key append() left unfiled; no index look-up.
+    void pop_unindexed_back() {
+        if (!empty())
+            own().entries.pop_back();
+    }
 
     bool shares_storage_with(SequenceMap const& other) const noexcept {
         return mImpl == other.mImpl;

@@ -16,9 +16,13 @@ SubsystemValuePath::Rep const& SubsystemValuePath::rep() const noexcept {
     return mRep ? *mRep : empty;
 }
 
-SubsystemId const& SubsystemValuePath::subsystem() const noexcept { return rep().subsystem; }
+SubsystemId const& SubsystemValuePath::subsystem() const noexcept {
+    return rep().subsystem;
+}
 
-lang::core::ValuePath const& SubsystemValuePath::value() const noexcept { return rep().value; }
+lang::core::ValuePath const& SubsystemValuePath::value() const noexcept {
+    return rep().value;
+}
 
 bool operator==(SubsystemValuePath const& a, SubsystemValuePath const& b) {
     return a.mRep == b.mRep || (a.subsystem() == b.subsystem() && a.value() == b.value());

@@ -75,11 +75,15 @@ TransformInfo::Rep const& TransformInfo::rep() const noexcept {
     return mRep ? *mRep : empty;
 }
 
-TransformType::Type TransformInfo::type() const noexcept { return rep().type; }
+TransformType::Type TransformInfo::type() const noexcept {
+    return rep().type;
+}
 lang::core::ContainerPath const& TransformInfo::container() const noexcept {
     return rep().container;
 }
-unsigned int TransformInfo::objectNote() const noexcept { return rep().objectNote; }
+unsigned int TransformInfo::objectNote() const noexcept {
+    return rep().objectNote;
+}
 boost::optional<lang::core::ValueTail> const& TransformInfo::ancestor() const noexcept {
     return rep().ancestor;
 }

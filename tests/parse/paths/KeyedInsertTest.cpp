@@ -1,6 +1,4 @@
-#include "PathBuilders.hpp"
-
-#include <support/GrammarHarness.hpp>
+#include "PathTestSupport.hpp"
 
 #include <vq/expr/parse/impl/ContainerPathGrammar.hpp>
 #include <vq/expr/parse/impl/ValuePathGrammar.hpp>
@@ -11,8 +9,8 @@
 #include <zvx/MessageException.hpp>
 #include <zvx/SequenceMap.hpp>
 
-#include <boost/fusion/include/std_pair.hpp>
 #include <boost/functional/hash.hpp>
+#include <boost/fusion/include/std_pair.hpp>
 #include <boost/spirit/include/qi.hpp>
 
 #include <gtest/gtest.h>
@@ -35,8 +33,7 @@ using vq::core::SubsystemKey;
 using vq::parse::Iterator;
 
 template <class V>
-using PathMap =
-    zvx::SequenceMap<ValuePath, V, boost::hash<ValuePath>, std::equal_to<ValuePath>>;
+using PathMap = zvx::SequenceMap<ValuePath, V, boost::hash<ValuePath>, std::equal_to<ValuePath>>;
 template <class V>
 using SubsystemMap =
     zvx::SequenceMap<SubsystemId, V, boost::hash<SubsystemId>, std::equal_to<SubsystemId>>;
@@ -113,8 +110,7 @@ TEST(InsertKeyed, SubsystemKeysFromContainerPaths) {
     // The empty key is distinct from every other and found as itself.
     ASSERT_NE(map.find(SubsystemId()), map.end());
     EXPECT_EQ(map.find(SubsystemId())->second, 2);
-    EXPECT_EQ(map.find(SubsystemKey()(container({element(id("a")), element(id("b"))})))->second,
-              1);
+    EXPECT_EQ(map.find(SubsystemKey()(container({element(id("a")), element(id("b"))})))->second, 1);
 }
 
 TEST(InsertKeyed, WorksOnTheSystemsMaps) {
@@ -179,8 +175,12 @@ TEST(InsertKeyed, SharedMapsAreCopiedAndLeftUnchanged) {
 struct Counted {
     static int copies;
     int n = 0;
-    Counted(int value) : n(value) {}
-    Counted(Counted const& other) : n(other.n) { ++copies; }
+    Counted(int value)
+        : n(value) {}
+    Counted(Counted const& other)
+        : n(other.n) {
+        ++copies;
+    }
     Counted(Counted&&) noexcept = default;
     Counted& operator=(Counted const& other) = default;
     Counted& operator=(Counted&&) noexcept = default;
@@ -190,7 +190,8 @@ int Counted::copies = 0;
 TEST(InsertKeyed, SharedImplementationIsCopiedOnce) {
     lang::core::ValuePathGrammar<Iterator> const grammar;
     PathMap<Counted> original;
-    insert_keyed(original, parse_pairs<ValuePath, Counted>(grammar, {{"a", 1}, {"b", 2}, {"c", 3}}));
+    insert_keyed(original,
+                 parse_pairs<ValuePath, Counted>(grammar, {{"a", 1}, {"b", 2}, {"c", 3}}));
     auto const pairs =
         parse_pairs<ValuePath, Counted>(grammar, {{"d", 4}, {"a", 5}, {"e", 6}, {"f", 7}});
     PathMap<Counted> copy = original;
@@ -206,8 +207,10 @@ TEST(InsertKeyed, SharedImplementationIsCopiedOnce) {
 struct FragileKey {
     static bool failNextCopy;
     std::string name;
-    explicit FragileKey(std::string text) : name(std::move(text)) {}
-    FragileKey(FragileKey const& other) : name(other.name) {
+    explicit FragileKey(std::string text)
+        : name(std::move(text)) {}
+    FragileKey(FragileKey const& other)
+        : name(other.name) {
         if (failNextCopy) {
             failNextCopy = false;
             throw std::bad_alloc();
@@ -219,7 +222,9 @@ struct FragileKey {
 bool FragileKey::failNextCopy = false;
 
 struct FragileKeyHash {
-    std::size_t operator()(FragileKey const& key) const { return std::hash<std::string>()(key.name); }
+    std::size_t operator()(FragileKey const& key) const {
+        return std::hash<std::string>()(key.name);
+    }
 };
 
 TEST(InsertKeyed, FailedIndexInsertionRemovesTheAppendedEntry) {
@@ -277,7 +282,9 @@ using PositivePairs = std::vector<std::pair<ValuePath, Positive>>;
 using PositiveInstances = SubsystemMap<Positive>;
 using PositiveInstancePairs = std::vector<std::pair<ContainerPath, Positive>>;
 
-void transform(PositiveMap& target, PositivePairs const& parsed) { insert_keyed(target, parsed); }
+void transform(PositiveMap& target, PositivePairs const& parsed) {
+    insert_keyed(target, parsed);
+}
 void transform(PositiveInstances& target, PositiveInstancePairs const& parsed) {
     insert_keyed(target, parsed, SubsystemKey());
 }
@@ -289,8 +296,7 @@ struct SectionFixture {
         positive = number;
         entries = '{' >> *(valuePaths.mValuePath >> positive) >> '}';
         section = entries;
-        instanceEntries =
-            '{' >> *('<' >> containerPaths.mContainerPath >> '>' >> positive) >> '}';
+        instanceEntries = '{' >> *('<' >> containerPaths.mContainerPath >> '>' >> positive) >> '}';
         instances = instanceEntries;
     }
 
@@ -317,8 +323,8 @@ TEST(KeyedSection, ParsedBlockIsInsertedIntoTheMapHandedIn) {
     PositiveMap const shared;
     PositiveMap map = shared;
     ASSERT_TRUE(parse_whole(fixture.section, "{ a 1\n b 2 a 3 }", map));
-    EXPECT_EQ(numbers(map), (std::vector<std::pair<std::string, unsigned long>>{{"a", 1},
-                                                                                {"b", 2}}));
+    EXPECT_EQ(numbers(map),
+              (std::vector<std::pair<std::string, unsigned long>>{{"a", 1}, {"b", 2}}));
     EXPECT_TRUE(shared.empty());
 
     PositiveMap empty = shared;

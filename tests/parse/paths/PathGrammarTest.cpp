@@ -1,6 +1,4 @@
-#include "PathBuilders.hpp"
-
-#include <support/GrammarHarness.hpp>
+#include "PathTestSupport.hpp"
 
 #include <vq/expr/parse/impl/ContainerPathGrammar.hpp>
 #include <vq/expr/parse/impl/PathElementIndexGrammar.hpp>
@@ -32,29 +30,6 @@ std::string const kMax64 = "18446744073709551615";
 std::string const kOver64 = "18446744073709551616";
 unsigned long const kMax64Value = 18446744073709551615ul;
 
-template <class T>
-struct Case {
-    std::string text;
-    boost::optional<T> expected; // none: no match, and the target keeps its value
-    std::string rest;            // what follows the match
-};
-
-template <class Grammar, class T>
-void expect_cases(Grammar const& grammar, std::vector<Case<T>> const& cases, T const& sentinel) {
-    for (Case<T> const& c : cases) {
-        SCOPED_TRACE(c.text);
-        T target = sentinel;
-        PartialParse const result = parse_prefix(grammar, c.text, target);
-        ASSERT_EQ(result.matched, static_cast<bool>(c.expected));
-        if (c.expected) {
-            EXPECT_EQ(target, *c.expected);
-            EXPECT_EQ(result.rest, c.rest);
-        } else {
-            EXPECT_EQ(target, sentinel);
-        }
-    }
-}
-
 TEST(PathElementIndexGrammar, NeedsTwoOrMoreNumbers) {
     vq::core::PathElementIndexGrammar<Iterator> const grammar;
     std::vector<Case<PathElementIndex>> const cases = {
@@ -77,12 +52,9 @@ TEST(PathElementIndexGrammar, NeedsTwoOrMoreNumbers) {
 TEST(PathElementNameGrammar, QuotedTextOrIdentifier) {
     vq::core::PathElementNameGrammar<Iterator> const grammar;
     std::vector<Case<PathElementName>> const cases = {
-        {"abc_1.x", id("abc_1"), ".x"},
-        {"  \"a.b(1,2){3,4}\" x", quoted(u"a.b(1,2){3,4}"), "x"},
-        {"\"\"", quoted(u""), ""},
-        {"\"caf\xC3\xA9\"", quoted(u"caf\u00e9"), ""},
-        {"1a", boost::none, ""},
-        {"_a", boost::none, ""},
+        {"abc_1.x", id("abc_1"), ".x"}, {"  \"a.b(1,2){3,4}\" x", quoted(u"a.b(1,2){3,4}"), "x"},
+        {"\"\"", quoted(u""), ""},      {"\"caf\xC3\xA9\"", quoted(u"caf\u00e9"), ""},
+        {"1a", boost::none, ""},        {"_a", boost::none, ""},
         {"\"open", boost::none, ""},
     };
     expect_cases(grammar, cases, id("sentinel"));
@@ -112,9 +84,8 @@ TEST(ContainerPathGrammar, EveryDottedNameIsAnElement) {
         {"a.b", container({element(id("a")), element(id("b"))}), ""},
         {"a(1,2,3)", container({element(id("a"), at(1, {2, 3}))}), ""},
         {"a . b ( 1 , 2 )", container({element(id("a")), element(id("b"), at(1, {2}))}), ""},
-        {"a\n.\tb(1,2).c", container({element(id("a")), element(id("b"), at(1, {2})),
-                                      element(id("c"))}),
-         ""},
+        {"a\n.\tb(1,2).c",
+         container({element(id("a")), element(id("b"), at(1, {2})), element(id("c"))}), ""},
         {"\"x.y\".z", container({element(quoted(u"x.y")), element(id("z"))}), ""},
         // One number is no element index: the parenthesis is left to what follows.
         {"a(3)", container({element(id("a"))}), "(3)"},
@@ -142,14 +113,12 @@ TEST(ValuePathGrammar, LastNameIsTheTail) {
         {"a.b", value({element(id("a"))}, tail(id("b"))), ""},
         {"a", value({}, tail(id("a"))), ""},
         {"a.b.c", value({element(id("a")), element(id("b"))}, tail(id("c"))), ""},
-        {"a(1,2).b{3,4}", value({element(id("a"), at(1, {2}))}, tail(id("b"), at(3, {4}))),
-         ""},
+        {"a(1,2).b{3,4}", value({element(id("a"), at(1, {2}))}, tail(id("b"), at(3, {4}))), ""},
         {" a ( 1 , 2 ) . b { 3 , 4 } ",
          value({element(id("a"), at(1, {2}))}, tail(id("b"), at(3, {4}))), ""},
         {"a\n.\r\nb\t.c", value({element(id("a")), element(id("b"))}, tail(id("c"))), ""},
         {"a(1,2).b(3,4).c",
-         value({element(id("a"), at(1, {2})), element(id("b"), at(3, {4}))}, tail(id("c"))),
-         ""},
+         value({element(id("a"), at(1, {2})), element(id("b"), at(3, {4}))}, tail(id("c"))), ""},
         // A tail never carries parentheses: they are left to what follows.
         {"a.b(1,2)", value({element(id("a"))}, tail(id("b"))), "(1,2)"},
         {"a . b ( 1 , 2 )", value({element(id("a"))}, tail(id("b"))), "( 1 , 2 )"},
@@ -170,8 +139,7 @@ TEST(ValuePathGrammar, LastNameIsTheTail) {
         // Quoted names hold dots, parentheses and braces.
         {"\"x.y\".z", value({element(quoted(u"x.y"))}, tail(id("z"))), ""},
         {"a.\"q(1,2){3,4}\"", value({element(id("a"))}, tail(quoted(u"q(1,2){3,4}"))), ""},
-        {"\"a\".\"b\"{0,1}", value({element(quoted(u"a"))}, tail(quoted(u"b"), at(0, {1}))),
-         ""},
+        {"\"a\".\"b\"{0,1}", value({element(quoted(u"a"))}, tail(quoted(u"b"), at(0, {1}))), ""},
         {"x\xC3\xA9", value({}, tail(id("x"))), "\xC3\xA9"},
         {"", boost::none, ""},
         {"  ", boost::none, ""},

@@ -1,6 +1,4 @@
-#include "PathBuilders.hpp"
-
-#include <support/GrammarHarness.hpp>
+#include "PathTestSupport.hpp"
 
 #include <vq/expr/parse/impl/SubsystemValuePathGrammar.hpp>
 
@@ -21,28 +19,16 @@ using vq::core::SubsystemId;
 using vq::core::SubsystemValuePath;
 using vq::parse::Iterator;
 
-SubsystemId subsystem(std::vector<lang::core::ContainerPathElement> const& elements) {
-    return SubsystemId(vq::core::Vector<lang::core::ContainerPathElement>(elements.begin(),
-                                                                           elements.end()));
-}
-
-struct SubsystemCase {
-    std::string text;
-    boost::optional<SubsystemValuePath> expected; // none: no match
-    std::string rest;
-};
-
 TEST(SubsystemValuePathGrammar, IdentityThenValuePath) {
     vq::core::SubsystemValuePathGrammar<Iterator> const grammar;
-    std::vector<SubsystemCase> const cases = {
+    std::vector<Case<SubsystemValuePath>> const cases = {
         {"<>:x", SubsystemValuePath(SubsystemId(), value({}, tail(id("x")))), ""},
         {"< \n >:x", SubsystemValuePath(SubsystemId(), value({}, tail(id("x")))), ""},
         {"<a.b>:c.d",
          SubsystemValuePath(subsystem({element(id("a")), element(id("b"))}),
                             value({element(id("c"))}, tail(id("d")))),
          ""},
-        {" < a . b > :  x",
-         boost::none, ""},
+        {" < a . b > :  x", boost::none, ""},
         {" < a . b >:  x",
          SubsystemValuePath(subsystem({element(id("a")), element(id("b"))}),
                             value({}, tail(id("x")))),
@@ -57,8 +43,7 @@ TEST(SubsystemValuePathGrammar, IdentityThenValuePath) {
         {"<a>:b(1,2)", SubsystemValuePath(subsystem({element(id("a"))}), value({}, tail(id("b")))),
          "(1,2)"},
         {"<a> :x", boost::none, ""},
-        {"<a>: x", SubsystemValuePath(subsystem({element(id("a"))}), value({}, tail(id("x")))),
-         ""},
+        {"<a>: x", SubsystemValuePath(subsystem({element(id("a"))}), value({}, tail(id("x")))), ""},
         {"<a.>:x", boost::none, ""},
         {"<a>:", boost::none, ""},
         {"<a>:1", boost::none, ""},
@@ -67,18 +52,7 @@ TEST(SubsystemValuePathGrammar, IdentityThenValuePath) {
         {"<a>x", boost::none, ""},
     };
     SubsystemValuePath const sentinel(subsystem({element(id("old"))}), value({}, tail(id("old"))));
-    for (SubsystemCase const& c : cases) {
-        SCOPED_TRACE(c.text);
-        SubsystemValuePath target = sentinel;
-        PartialParse const result = parse_prefix(grammar, c.text, target);
-        ASSERT_EQ(result.matched, static_cast<bool>(c.expected));
-        if (c.expected) {
-            EXPECT_EQ(target, *c.expected);
-            EXPECT_EQ(result.rest, c.rest);
-        } else {
-            EXPECT_EQ(target, sentinel);
-        }
-    }
+    expect_cases(grammar, cases, sentinel);
 }
 
 TEST(SubsystemValuePathGrammar, EmptyIdentityHoldsNoStorage) {

@@ -46,11 +46,11 @@ void insert_keyed(Map& map, Pairs const& pairs, MakeKey makeKey = MakeKey()) {
         try {
             filed = map.index_last();
         } catch (...) {
-            map.pop_back();
+            map.pop_unindexed_back();
             throw;
         }
         if (!filed)
-            map.pop_back();
+            map.pop_unindexed_back();
     }
 }
 

@@ -30,9 +30,8 @@ std::string read_file(std::string const& path) {
     fs::path const file = resolve(path);
     boost::system::error_code statusError;
     if (fs::is_directory(file, statusError))
-        throw std::ios_base::failure("cannot read \"" + file.string() + "\": it is a directory",
+        throw std::ios_base::failure("cannot read \"" + file.string() + "\"",
                                      std::make_error_code(std::errc::is_a_directory));
-    errno = 0;
     std::ifstream stream(file.string(), std::ios::binary);
     if (!stream)
         throw std::ios_base::failure("cannot open \"" + file.string() + "\"",

@@ -14,21 +14,17 @@ void transform(Notes& target, NotesV const& parsed) {
         Notes::add_(target.noteMap_(), static_cast<unsigned int>(note.key), note.text);
 }
 
-void transform(Values& target, ValuesV const& parsed) {
-    insert_keyed(target, parsed, [](lang::core::ValuePath const& path) { return path; });
-}
+void transform(Values& target, ValuesV const& parsed) { insert_keyed(target, parsed); }
 
-void transform(Observables& target, ObservablesV const& parsed) {
-    insert_keyed(target, parsed, [](lang::core::ValuePath const& path) { return path; });
-}
+void transform(Observables& target, ObservablesV const& parsed) { insert_keyed(target, parsed); }
 
 void transform(SubsystemInstances& target, SubsystemInstancesV const& parsed) {
-    insert_keyed(target, parsed, [](lang::core::ContainerPath const& path) {
-        return SubsystemId(path.elements());
-    });
+    insert_keyed(target, parsed, SubsystemKey());
 }
 
-void transform(unsigned long& note, NullNoteType const&) { note = Origin::MAX_NOTE(); }
+void transform(unsigned long& note, NullNoteType const&) {
+    note = Origin::MAX_NOTE();
+}
 
 void transform(TransformInfo& target, TransformInfoV const& parsed) {
     boost::optional<TransformInfo> record;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vq/expr/parse/impl/ContainerPathGrammar.hpp>
+#include <vq/expr/parse/impl/ExpressionGrammar.hpp>
 #include <vq/expr/parse/impl/OriginGrammar.hpp>
 #include <vq/expr/parse/impl/QuotedStringGrammar.hpp>
 #include <vq/expr/parse/impl/ValuePathGrammar.hpp>
@@ -90,6 +91,7 @@ struct SystemGrammar : boost::spirit::qi::grammar<Iterator, System(), parse::Ski
     template <class E>
     using Table = boost::spirit::qi::symbols<char, E>;
 
+    ExpressionGrammar<Iterator> mExpressionGrammar;
     OriginGrammar<Iterator> mOriginGrammar;
     QuotedStringGrammar<Iterator> mQuotedStringGrammar;
     ContainerPathGrammar<Iterator> mContainerPathGrammar;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vq/expr/parse/impl/KeywordTable.hpp>
+#include <vq/expr/parse/impl/PrimaryExpressionGrammar.hpp>
 #include <vq/expr/parse/impl/Terminals.hpp>
 #include <vq/system/parse/SystemGrammar.hpp>
 

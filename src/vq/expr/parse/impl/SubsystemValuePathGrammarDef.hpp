@@ -10,8 +10,8 @@ template <class Iterator>
 SubsystemValuePathGrammar<Iterator>::SubsystemValuePathGrammar()
     : SubsystemValuePathGrammar::base_type(mSubsystemValuePath) {
     using namespace parse::terminals;
-    mSubsystemValuePathV = '<' >> mContainerPathGrammar.mContainerPath >> lit(">:") >>
-                           mValuePathGrammar.mValuePath;
+    mSubsystemValuePathV =
+        '<' >> mContainerPathGrammar.mContainerPath >> lit(">:") >> mValuePathGrammar.mValuePath;
     mSubsystemValuePath = mSubsystemValuePathV;
 }
 

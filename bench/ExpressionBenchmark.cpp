@@ -1,0 +1,102 @@
+// Parsing speed of the expression grammar: nesting depth must cost linear time, and plain
+// equations must parse at many megabytes per second.
+
+#include <support/GrammarHarness.hpp>
+
+#include <vq/expr/parse/impl/ExpressionGrammar.hpp>
+#include <vq/expr/parse/impl/ExpressionMemo.hpp>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+
+namespace {
+
+vq::core::ExpressionGrammar<vq::parse::Iterator> const& grammar() {
+    static vq::core::ExpressionGrammar<vq::parse::Iterator> const g;
+    return g;
+}
+
+std::string nested(std::string const& open, std::string const& inner, std::string const& close,
+                   long depth) {
+    std::string text;
+    for (long i = 0; i < depth; ++i)
+        text += open;
+    text += inner;
+    for (long i = 0; i < depth; ++i)
+        text += close;
+    return text;
+}
+
+void parse_expression(benchmark::State& state, std::string const& text) {
+    for (auto _ : state) {
+        vq::parse::ExpressionMemoScope const memo;
+        vq::core::Expression e;
+        if (!vq::testing::parse_whole(grammar().mExpression, text, e))
+            state.SkipWithError("not an expression");
+        benchmark::DoNotOptimize(e);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<long>(text.size()));
+}
+
+void NestedParentheses(benchmark::State& state) {
+    parse_expression(state, nested("(", "x", ")", state.range(0)));
+}
+void NestedIndexBrackets(benchmark::State& state) {
+    parse_expression(state, nested("a[", "x", "]", state.range(0)));
+}
+void NestedConditionals(benchmark::State& state) {
+    parse_expression(state, nested("c ? (", "x", ") : e", state.range(0)));
+}
+void NestedPrefixOperators(benchmark::State& state) {
+    parse_expression(state, nested("-(", "x", ")", state.range(0)));
+}
+
+void FlatSum(benchmark::State& state) {
+    std::string text = "x0";
+    for (long i = 1; i < state.range(0); ++i)
+        text += " + x" + std::to_string(i);
+    parse_expression(state, text);
+}
+
+// Equations of realistic shape: sums of products, indexes and conditionals over dotted paths.
+std::string realistic_expression(std::mt19937& random) {
+    static char const* const pieces[] = {
+        "a.b[i]", "(p.q - r) * s", "-u.v", "w' * z{1}", "(c > d ? e : f)", "x.y.z ^ n",
+        "<sub>:k.m", "g && h || !k"};
+    std::uniform_int_distribution<int> pick(0, 7);
+    std::string text = pieces[pick(random)];
+    for (int i = 0; i < 6; ++i)
+        text += (i % 2 ? " + " : " * ") + std::string(pieces[pick(random)]);
+    return text;
+}
+
+void RealisticExpressions(benchmark::State& state) {
+    std::mt19937 random(42);
+    std::vector<std::string> texts;
+    long bytes = 0;
+    while (bytes < state.range(0)) {
+        texts.push_back(realistic_expression(random));
+        bytes += static_cast<long>(texts.back().size());
+    }
+    for (auto _ : state) {
+        for (std::string const& text : texts) {
+            vq::parse::ExpressionMemoScope const memo;
+            vq::core::Expression e;
+            if (!vq::testing::parse_whole(grammar().mExpression, text, e))
+                state.SkipWithError("not an expression");
+            benchmark::DoNotOptimize(e);
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+
+BENCHMARK(NestedParentheses)->Arg(10)->Arg(20)->Arg(40)->Arg(80);
+BENCHMARK(NestedIndexBrackets)->Arg(10)->Arg(20)->Arg(40)->Arg(80);
+BENCHMARK(NestedConditionals)->Arg(10)->Arg(20)->Arg(40)->Arg(80);
+BENCHMARK(NestedPrefixOperators)->Arg(10)->Arg(20)->Arg(40)->Arg(80);
+BENCHMARK(FlatSum)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RealisticExpressions)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+
+} // namespace
