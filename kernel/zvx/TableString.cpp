@@ -5,25 +5,14 @@
 
 namespace zvx {
 
-BasicTableString<char>::BasicTableString(char const* text, std::size_t size) {
-    if (size == 0)
-        return;
-    std::string_view const view(text, size);
-    mRep = std::make_shared<Rep const>(Rep{std::string(view), std::hash<std::string_view>()(view)});
-}
-
-std::string const& BasicTableString<char>::str() const noexcept {
-    static std::string const empty;
-    return mRep ? mRep->text : empty;
-}
+BasicTableString<char>::BasicTableString(char const* text, std::size_t size)
+    : mText(text, size)
+    , mHash(size == 0 ? 0 : std::hash<std::string_view>()(std::string_view(text, size))) {}
 
 int BasicTableString<char>::compare_(BasicTableString const& other) const noexcept {
-    if (mRep == other.mRep)
+    if (mHash == other.mHash && mText == other.mText)
         return 0;
-    if (hash() == other.hash() && size() == other.size() &&
-        std::string_view(data(), size()) == std::string_view(other.data(), other.size()))
-        return 0;
-    return std::string_view(data(), size()).compare(std::string_view(other.data(), other.size()));
+    return mText.compare(other.mText);
 }
 
 } // namespace zvx

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <string>
 
 namespace zvx {
@@ -9,7 +8,8 @@ namespace zvx {
 template <class Char>
 class BasicTableString;
 
-// An immutable shared text with its hash computed once. The empty text holds no storage.
+// An immutable text with its hash computed once. Held by value: identifiers are short, and the
+// standard string keeps short texts in place, so making and copying one allocates nothing.
 template <>
 class BasicTableString<char> {
 public:
@@ -18,10 +18,10 @@ public:
     explicit BasicTableString(std::string const& text)
         : BasicTableString(text.data(), text.size()) {}
 
-    std::size_t size() const noexcept { return mRep ? mRep->text.size() : 0; }
-    std::size_t hash() const noexcept { return mRep ? mRep->hash : 0; }
-    char const* data() const noexcept { return mRep ? mRep->text.data() : ""; }
-    std::string const& str() const noexcept;
+    std::size_t size() const noexcept { return mText.size(); }
+    std::size_t hash() const noexcept { return mHash; }
+    char const* data() const noexcept { return mText.data(); }
+    std::string const& str() const noexcept { return mText; }
     operator std::string() const { return str(); }
     // Zero when equal, negative when this text sorts first, positive otherwise.
     int compare_(BasicTableString const& other) const noexcept;
@@ -37,11 +37,8 @@ public:
     }
 
 private:
-    struct Rep {
-        std::string text;
-        std::size_t hash;
-    };
-    std::shared_ptr<Rep const> mRep;
+    std::string mText;
+    std::size_t mHash = 0;
 };
 
 using TableString = BasicTableString<char>;

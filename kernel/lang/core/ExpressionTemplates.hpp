@@ -30,8 +30,9 @@ public:
 template <class E>
 class Expressions1 {
 public:
-    // One default expression, so that a default-made list keeps the invariant.
-    Expressions1() : mList{E()} {}
+    // One default expression, so that a default-made list keeps the invariant; all default
+    // lists share one block, since every try of an index form starts from one.
+    Expressions1() : mList(single_default()) {}
     explicit Expressions1(Expressions<E> list) : mList(std::move(list)) {
         if (mList.empty())
             throw InvalidExpressions1();
@@ -48,6 +49,11 @@ public:
     friend bool operator!=(Expressions1 const& a, Expressions1 const& b) { return !(a == b); }
 
 private:
+    static Expressions<E> const& single_default() {
+        static Expressions<E> const list{E()};
+        return list;
+    }
+
     Expressions<E> mList;
 };
 

@@ -1,19 +1,14 @@
 #pragma once
 
+#include <vq/core/TaggedEquation.hpp>
+
 namespace vq {
 namespace core {
 
-// A constraint equation of a system.
-class ConstraintEquation {
+// A constraint equation of a system, with its tags.
+class ConstraintEquation : public detail::TaggedEquation<ConstraintEquation> {
 public:
-    ConstraintEquation() noexcept = default;
-
-    friend bool operator==(ConstraintEquation const&, ConstraintEquation const&) noexcept {
-        return true;
-    }
-    friend bool operator!=(ConstraintEquation const& a, ConstraintEquation const& b) noexcept {
-        return !(a == b);
-    }
+    using TaggedEquation::TaggedEquation;
 };
 
 } // namespace core

@@ -1,15 +1,14 @@
 #pragma once
 
+#include <vq/core/TaggedEquation.hpp>
+
 namespace vq {
 namespace core {
 
-// An equation of a system.
-class Equation {
+// An equation of a system, with its tags.
+class Equation : public detail::TaggedEquation<Equation> {
 public:
-    Equation() noexcept = default;
-
-    friend bool operator==(Equation const&, Equation const&) noexcept { return true; }
-    friend bool operator!=(Equation const& a, Equation const& b) noexcept { return !(a == b); }
+    using TaggedEquation::TaggedEquation;
 };
 
 } // namespace core

@@ -117,6 +117,16 @@ struct VariantOf<TypeList<Ts...>> {
 using Expressions = lang::core::tmpl::Expressions<Expression>;
 using Expressions1 = lang::core::tmpl::Expressions1<Expression>;
 
+} // namespace core
+} // namespace vq
+
+// The forms that hold expressions, now that class Expression is complete.
+#include <vq/core/CalculusForms.hpp>
+#include <vq/core/Tag.hpp>
+
+namespace vq {
+namespace core {
+
 struct Expression::Node {
     detail::VariantOf<Alternatives>::type value;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
-// Prints an expression tree fully parenthesised, for tests: "(a + b)", "-(a)", "a[i, j]".
+// Prints an expression tree fully parenthesised, for tests: "(a + b)", "-(a)", "a[i, j]"; the
+// other forms much as they are written: "der<1>(x)", "(x)$[noevent]".
 
 #include <vq/core/Expression.hpp>
 
@@ -11,6 +12,8 @@ namespace vq {
 namespace testing {
 
 std::string tree(core::Expression const& e);
+// "condition type "id" "message" #tag ...".
+std::string tree(core::Assert const& a);
 
 } // namespace testing
 } // namespace vq

@@ -84,9 +84,9 @@ TEST(SystemText, SectionsStandInTheirFixedOrderAtMostOnce) {
     });
 }
 
-TEST(SystemText, BlocksWithEntriesAreNotReadYet) {
+TEST(SystemText, BlocksWithMalformedEntriesAreRefused) {
     expect_cases({
-        {"equations { x }", false},
+        {"equations { x ;; }", false},
         {"values { a }", false},
         {"events { when }", false},
     });

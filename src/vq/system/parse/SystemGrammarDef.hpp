@@ -2,6 +2,7 @@
 
 #include <vq/expr/parse/impl/KeywordTable.hpp>
 #include <vq/expr/parse/impl/PrimaryExpressionGrammar.hpp>
+#include <vq/expr/parse/impl/RealParser.hpp>
 #include <vq/expr/parse/impl/Terminals.hpp>
 #include <vq/system/parse/SystemGrammar.hpp>
 
@@ -28,27 +29,97 @@ SystemGrammar<Iterator>::SystemGrammar()
             ObservableFlags::flag(i));
     parse::fill_output(mTransformType, TransformType::count);
 
+    auto const& expression = mExpressionGrammar.mExpression;
     auto const& valuePath = mValuePathGrammar.mValuePath;
     auto const& containerPath = mContainerPathGrammar.mContainerPath;
+    auto const& vxId = mVxIdPathGrammar.mVxIdGrammar.mVxId;
 
-    mEquations = '{' >> *mEquation >> '}';
-    mConstraintEquations = '{' >> *mConstraintEquation >> '}';
-    mInitialEquations = '{' >> *mInitialEquation >> '}';
-    mEvents = '{' >> *mEvent >> '}';
+    mUnitString = lexeme['"' >> *~char_('"') >> '"'];
+    mNumber = real;
+    mConstantValueV = lit("ConstantValue") >> mConstantGrammar.mConstant >> mOptionalOrigin;
+    mConstantValue = mConstantValueV;
+    mParameterV = lit("Parameter") >> mTypeGrammar.mType >> mOptionalOrigin;
+    mParameter = mParameterV;
+    mDerivedParameterV = lit("DerivedParameter") >> expression >> mOptionalOrigin;
+    mDerivedParameter = mDerivedParameterV;
+    mContinuousV = lit("Continuous") >> mPriority >> expression >> mNumber >> *('#' >> vxId) >>
+                   mOptionalOrigin >> mOptionalRange >> mOptionalTransformInfo;
+    mContinuous = mContinuousV;
+    mDiscreteV = lit("Discrete") >> mPriority >> expression >> mOptionalOrigin >>
+                 mOptionalTransformInfo >> mOptionalRange;
+    mDiscrete = mDiscreteV;
+    mInputV = lit("Input") >> mTypeGrammar.mType >> mUnitString >> mOptionalOrigin;
+    mInput = mInputV;
+    mModeV = lit("Mode") >> expression >> -mOriginSet;
+    mMode = mModeV;
+    mDelayedV =
+        lit("Delayed") >> expression >> expression >> expression >> expression >> mOptionalOrigin;
+    mDelayed = mDelayedV;
+    mDiscreteExplicitV = lit("DiscreteExplicit") >> mPriority >> expression >> expression >>
+                         mOptionalOrigin >> mOptionalTransformInfo >> mOptionalRange;
+    mDiscreteExplicit = mDiscreteExplicitV;
+    mCacheV = lit("Cache") >> expression >> mOptionalOrigin;
+    mCache = mCacheV;
+    mIntermediateV = lit("Intermediate") >> expression >> mOptionalOrigin;
+    mIntermediate = mIntermediateV;
+    mSampleHitV = lit("SampleHit") >> real >> real;
+    mSampleHit = mSampleHitV;
+    mValue = mConstantValue | mParameter | mDerivedParameter | mContinuous | mDiscrete | mInput |
+             mMode | mDelayed | mDiscreteExplicit | mCache | mIntermediate | mSampleHit;
     mValuesV = '{' >> *(valuePath >> mValue) >> '}';
     mValues = mValuesV;
+
+    mObservableFlagsV = *('#' >> mObservableFlag);
+    mObservableFlags = mObservableFlagsV;
+    // The integer keeps its 32 bits in the unsigned field, so -1 becomes 4294967295.
+    mObservableV = mObservableFlags >> expression >> mUnitString >> mUnitString >> mPriority >>
+                   expression >> mNumber >> -mNominalSource >> -int_ >> mOptionalOrigin;
+    mObservable = mObservableV;
     mObservablesV = '{' >> *(valuePath >> mObservable) >> '}';
     mObservables = mObservablesV;
+
+    mEquationV = expression >> *('#' >> vxId) >> -lit(';');
+    mEquation = mEquationV;
+    mEquations = '{' >> *mEquation >> '}';
+
+    mInstanceArgumentV = valuePath >> '=' >> expression;
+    mInstanceArgument = mInstanceArgumentV;
+    mInstanceArgumentList = mInstanceArgument % ',';
+    // "%=": the action of the second branch must not stop the list from filling the attribute.
+    mInstanceArguments %=
+        mInstanceArgumentList | eps[_val = boost::phoenix::cref(mDefaults.instanceArguments)];
+    mSubsystemInstanceV =
+        mVxIdPathGrammar.mVxIdPath >> '(' >> mInstanceArguments >> ')' >> mOptionalOrigin;
+    mSubsystemInstance = mSubsystemInstanceV;
     mSubsystemInstancesV = '{' >> *('<' >> containerPath >> '>' >> mSubsystemInstance) >> '}';
     mSubsystemInstances = mSubsystemInstancesV;
 
+    // A constraint equation reads as an equation.
+    mConstraintEquationV = mEquationV.alias();
+    mConstraintEquation = mConstraintEquationV;
+    mConstraintEquations = '{' >> *mConstraintEquation >> '}';
+    mInitialEquationV = expression >> mPriority >> *('#' >> vxId) >> -lit(';');
+    mInitialEquation = mInitialEquationV;
+    mInitialEquations = '{' >> *mInitialEquation >> '}';
+    mEventV = lit("when") >> expression >> mEquations >> mEvents >> -(lit("else") >> mEvent);
+    mEvent = mEventV;
+    mEvents = '{' >> *mEvent >> '}';
+
     parse::fill_output(mZcType, ZcType::count);
+    mZcV = expression >> mZcType >> mOriginSet;
+    mZc = mZcV;
     mZcs = '{' >> *mZc >> '}';
 
     mNoteV = int_ >> ':' >> mQuotedStringGrammar.mQuotedString;
     mNotesV = '{' >> *mNoteV >> '}';
     mNotes = mNotesV;
     mOptionalOrigin = -("::" >> mOriginGrammar.mOrigin);
+
+    mRangeV = '[' >> expression >> ',' >> expression >> ']';
+    mRange = mRangeV;
+    mOptionalRange = -mRange;
+    // Commas between origins are optional; one after the last leaves "," where "}" must stand.
+    mOriginSet = '{' >> *(-lit(',') >> mOriginGrammar.mOrigin) >> '}';
 
     auto const& valueTail = mValueTailGrammar.mValueTail;
     mNullNote = eps >> lit("{null}");

@@ -1,7 +1,8 @@
 #pragma once
 
-// The entry point that parses a system text. Including this header gives every type the entry
-// point names and every exception a parse can throw.
+// The entry points that parse a system, a bundle and the two kinds of test collection.
+// Including this header gives every type the entry points name and every exception a parse can
+// throw.
 
 #include <lang/core/SyntaxError.hpp>
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <vq/expr/parse/impl/AssertsGrammar.hpp>
+#include <vq/expr/parse/impl/ConstantGrammar.hpp>
 #include <vq/expr/parse/impl/ExpressionGrammar.hpp>
+#include <vq/expr/parse/impl/GroundTypeGrammar.hpp>
 #include <vq/expr/parse/impl/OriginGrammar.hpp>
+#include <vq/expr/parse/impl/ScalarConstantGrammar.hpp>
 #include <vq/expr/parse/impl/SubsystemValuePathGrammar.hpp>
 #include <vq/expr/parse/impl/ValuePathGrammar.hpp>
 #include <vq/expr/parse/impl/VxIdPathGrammar.hpp>
@@ -10,9 +14,189 @@
 
 #include <lang/core/Op.hpp>
 
+#include <zvx/Positive.hpp>
+
+#include <boost/fusion/include/adapt_struct.hpp>
+#include <boost/optional.hpp>
 #include <boost/spirit/include/qi_symbols.hpp>
+#include <boost/variant/variant.hpp>
 
 #include <vector>
+
+namespace vq {
+namespace core {
+
+// The parsed parts of the primary forms, in text order.
+using ColonV = std::vector<unsigned long>;
+struct EyeV {
+    lang::core::type::Id type = lang::core::type::Real;
+    std::vector<unsigned long> sizes;
+};
+struct UniformArrayV {
+    lang::core::ScalarConstant value;
+    std::vector<unsigned long> sizes;
+};
+struct ConcatenateV {
+    unsigned long dimension = 0;
+    Expressions operands;
+};
+using JoinV = Expressions;
+// The sizes and operand of a reshape or a repetition.
+struct SizedOperandV {
+    std::vector<unsigned long> sizes;
+    Expression operand;
+};
+using ReshapeV = SizedOperandV;
+using RepmatV = SizedOperandV;
+struct ConversionV {
+    lang::core::type::Id type = lang::core::type::Real;
+    Expression operand;
+};
+using ToArrayV = Expression;
+struct DerV {
+    unsigned long order = 0;
+    Expression operand;
+};
+struct DotV {
+    GeneralValuePath path;
+    unsigned long order = 0;
+};
+struct OpV {
+    lang::core::op::Id op = lang::core::op::Uminus;
+    Expressions arguments;
+};
+// The kind, dimension and operand of an accumulation or an extremum.
+template <class Kind>
+struct ReductionV {
+    Kind kind = Kind();
+    unsigned long dimension = 0;
+    Expression operand;
+};
+using AccumV = ReductionV<lang::core::accum::Id>;
+using ExtremaV = ReductionV<lang::core::extrema::Id>;
+using IntegV = std::vector<Expression>;
+using DelayV = std::vector<Expression>;
+struct FunctionV {
+    lang::core::tmpl::Expressions<lang::core::ValuePath> parameters;
+    Expression body;
+    Expressions braceList;
+};
+struct TransferFunctionV {
+    lang::core::ValuePath path;
+    Function numerator;
+    Function denominator;
+    Expression operand;
+};
+using EdgeV = Expression;
+using LastV = Expression;
+struct UpdateV {
+    Function function;
+    Expression first;
+    Expression second;
+};
+// The period is checked as soon as it is read, so a non-positive period throws even where the
+// rest of the form does not follow.
+struct SampleV {
+    zvx::Positive<double> period;
+    double offset = 0.0;
+};
+// The callee and arguments of a call.
+template <class Callee>
+struct CallV {
+    Callee callee;
+    Expressions arguments;
+};
+using CallFunctionV = CallV<Function>;
+using CallPathV = CallV<zvx::BasicVxIdPath<1>>;
+struct AssertionV {
+    Expression condition;
+    Vector<Assert> asserts;
+};
+using OriginsV = std::vector<Origin>;
+using RequireVariabilityV = variability::Id;
+using NoImplicitAssertsV = FpType;
+using TagDataV = boost::variant<NoEvent, Origin, Origins1, RequireVariability, ChartTransition,
+                                Timerep, NoImplicitAsserts>;
+// "(" E, then either ")$[" tag data "]" or ")": the expression is read once for both forms.
+struct ParenthesizedV {
+    Expression expression;
+    boost::optional<TagData> tagData;
+};
+
+void transform(Der& target, DerV const& parsed);
+void transform(Dot& target, DotV const& parsed);
+void transform(Integ& target, IntegV const& parsed);
+void transform(Delay& target, DelayV const& parsed);
+void transform(Function& target, FunctionV const& parsed);
+void transform(TransferFunction& target, TransferFunctionV const& parsed);
+void transform(Edge& target, EdgeV const& parsed);
+void transform(Last& target, LastV const& parsed);
+void transform(Update& target, UpdateV const& parsed);
+void transform(Sample& target, SampleV const& parsed);
+void transform(Assertion& target, AssertionV const& parsed);
+void transform(RequireVariability& target, RequireVariabilityV const& parsed);
+void transform(NoImplicitAsserts& target, NoImplicitAssertsV const& parsed);
+void transform(TagData& target, TagDataV const& parsed);
+// The tag of the expression, or the expression itself when no tag data follows it.
+void transform(Expression& target, ParenthesizedV const& parsed);
+
+} // namespace core
+} // namespace vq
+
+namespace zvx {
+
+// Throws Positive<double>::NonPositiveValueFound unless the number is greater than 0.
+void transform(Positive<double>& target, double const& parsed);
+
+} // namespace zvx
+
+namespace lang {
+namespace core {
+
+// Throws IncorrectSyntax unless there are two or three numbers.
+void transform(Colon& target, vq::core::ColonV const& parsed);
+void transform(Eye& target, vq::core::EyeV const& parsed);
+void transform(UniformArray& target, vq::core::UniformArrayV const& parsed);
+
+namespace tmpl {
+
+void transform(Concatenate<vq::core::Expression>& target, vq::core::ConcatenateV const& parsed);
+void transform(Join<vq::core::Expression>& target, vq::core::JoinV const& parsed);
+void transform(Reshape<vq::core::Expression>& target, vq::core::ReshapeV const& parsed);
+void transform(Repmat<vq::core::Expression>& target, vq::core::RepmatV const& parsed);
+void transform(Conversion<vq::core::Expression>& target, vq::core::ConversionV const& parsed);
+// Runs as soon as the operand has matched, before its closing bracket is tested.
+void transform(ToArray<vq::core::Expression>& target, vq::core::ToArrayV const& parsed);
+// Checks the argument count of an operator without an accumulating form.
+void transform(Op<vq::core::Expression, true>& target, vq::core::OpV const& parsed);
+void transform(Accum<vq::core::Expression>& target, vq::core::AccumV const& parsed);
+void transform(Extrema<vq::core::Expression>& target, vq::core::ExtremaV const& parsed);
+void transform(Call<vq::core::Expression, vq::core::Function>& target,
+               vq::core::CallFunctionV const& parsed);
+void transform(Call<vq::core::Expression, zvx::BasicVxIdPath<1>>& target,
+               vq::core::CallPathV const& parsed);
+void transform(vq::core::Origins1& target, vq::core::OriginsV const& parsed);
+
+} // namespace tmpl
+} // namespace core
+} // namespace lang
+
+BOOST_FUSION_ADAPT_STRUCT(vq::core::EyeV, type, sizes)
+BOOST_FUSION_ADAPT_STRUCT(vq::core::UniformArrayV, value, sizes)
+BOOST_FUSION_ADAPT_STRUCT(vq::core::ConcatenateV, dimension, operands)
+BOOST_FUSION_ADAPT_STRUCT(vq::core::SizedOperandV, sizes, operand)
+BOOST_FUSION_ADAPT_STRUCT(vq::core::ConversionV, type, operand)
+BOOST_FUSION_ADAPT_STRUCT(vq::core::DerV, order, operand)
+BOOST_FUSION_ADAPT_STRUCT(vq::core::DotV, path, order)
+BOOST_FUSION_ADAPT_STRUCT(vq::core::OpV, op, arguments)
+BOOST_FUSION_ADAPT_TPL_STRUCT((Kind), (vq::core::ReductionV)(Kind), kind, dimension, operand)
+BOOST_FUSION_ADAPT_STRUCT(vq::core::FunctionV, parameters, body, braceList)
+BOOST_FUSION_ADAPT_STRUCT(vq::core::TransferFunctionV, path, numerator, denominator, operand)
+BOOST_FUSION_ADAPT_STRUCT(vq::core::UpdateV, function, first, second)
+BOOST_FUSION_ADAPT_STRUCT(vq::core::SampleV, period, offset)
+BOOST_FUSION_ADAPT_TPL_STRUCT((Callee), (vq::core::CallV)(Callee), callee, arguments)
+BOOST_FUSION_ADAPT_STRUCT(vq::core::AssertionV, condition, asserts)
+BOOST_FUSION_ADAPT_STRUCT(vq::core::ParenthesizedV, expression, tagData)
 
 namespace vq {
 namespace core {
@@ -32,12 +216,15 @@ struct PrimaryExpressionGrammar
     using Table = boost::spirit::qi::symbols<char, E>;
 
     ExpressionGrammar<Iterator>& mParent;
+    ConstantGrammar<Iterator> mConstantGrammar;
     OriginGrammar<Iterator> mOriginGrammar;
     Table<lang::core::op::Id> mOpTable;
     Table<lang::core::accum::Id> mAccumTable;
     Table<lang::core::extrema::Id> mExtremaTable;
     Table<variability::Id> mVariabilityTable;
     Table<FpType> mFpTypeTable;
+    lang::core::GroundTypeGrammar<Iterator> mGroundTypeGrammar;
+    lang::core::ScalarConstantGrammar<Iterator> mScalarConstantGrammar;
     lang::core::ValuePathGrammar<Iterator> mValuePathGrammar;
     VxIdPathGrammar<Iterator> mVxIdPathGrammar;
     SubsystemValuePathGrammar<Iterator> mSubsystemValuePathGrammar;
@@ -48,34 +235,74 @@ struct PrimaryExpressionGrammar
     Rule<lang::core::tmpl::Expressions<lang::core::ValuePath>> mOptionalValuePathList;
     Rule<std::vector<unsigned long>> mSizeList;
 
+    Rule<ColonV> mColonV;
     Rule<lang::core::Colon> mColon;
+    Rule<EyeV> mEyeV;
     Rule<lang::core::Eye> mEye;
+    Rule<UniformArrayV> mUniformArrayV;
     Rule<lang::core::UniformArray> mUniformArray;
+    Rule<ConcatenateV> mConcatenateV;
     Rule<lang::core::tmpl::Concatenate<Expression>> mConcatenate;
+    Rule<JoinV> mJoinV;
     Rule<lang::core::tmpl::Join<Expression>> mJoin;
+    Rule<ReshapeV> mReshapeV;
     Rule<lang::core::tmpl::Reshape<Expression>> mReshape;
+    Rule<RepmatV> mRepmatV;
     Rule<lang::core::tmpl::Repmat<Expression>> mRepmat;
+    Rule<ConversionV> mConversionV;
     Rule<lang::core::tmpl::Conversion<Expression>> mConversion;
+    Rule<DerV> mDerV;
     Rule<Der> mDer;
+    Rule<DotV> mDotV;
     Rule<Dot> mDot;
     Rule<Time> mTime;
     Rule<StartTime> mStartTime;
     Rule<lang::core::tmpl::ToArray<Expression>> mToArray;
+    Rule<OpV> mOpV;
     Rule<lang::core::tmpl::Op<Expression, true>> mOp;
+    Rule<AccumV> mAccumV;
     Rule<lang::core::tmpl::Accum<Expression>> mAccum;
+    Rule<ExtremaV> mExtremaV;
     Rule<lang::core::tmpl::Extrema<Expression>> mExtrema;
+    Rule<IntegV> mIntegV;
     Rule<Integ> mInteg;
+    Rule<DelayV> mDelayV;
     Rule<Delay> mDelay;
+    Rule<FunctionV> mFunctionV;
+    Rule<Function> mFunction;
+    Rule<TransferFunctionV> mTransferFunctionV;
     Rule<TransferFunction> mTransferFunction;
+    Rule<EdgeV> mEdgeV;
     Rule<Edge> mEdge;
+    Rule<LastV> mLastV;
     Rule<Last> mLast;
     Rule<InitialEvent> mInitialEvent;
+    Rule<UpdateV> mUpdateV;
     Rule<Update> mUpdate;
+    Rule<double> mSamplePeriodV;
+    Rule<zvx::Positive<double>> mSamplePeriod;
+    Rule<SampleV> mSampleV;
     Rule<Sample> mSample;
+    Rule<CallFunctionV> mFunctionCallV;
     Rule<lang::core::tmpl::Call<Expression, Function>> mFunctionCall;
+    AssertsGrammar<Iterator> mAssertsGrammar;
+    Rule<AssertionV> mAssertionV;
     Rule<Assertion> mAssertion;
+    Rule<CallPathV> mPathCallV;
     Rule<lang::core::tmpl::Call<Expression, zvx::BasicVxIdPath<1>>> mPathCall;
-    // "(" E ")": the expression itself, no node of its own.
+    Rule<NoEvent> mNoEvent;
+    Rule<Timerep> mTimerep;
+    Rule<OriginsV> mOriginsV;
+    Rule<Origins1> mOrigins;
+    Rule<RequireVariabilityV> mRequireVariabilityV;
+    Rule<RequireVariability> mRequireVariability;
+    Rule<ChartTransition> mChartTransition;
+    Rule<NoImplicitAssertsV> mNoImplicitAssertsV;
+    Rule<NoImplicitAsserts> mNoImplicitAsserts;
+    Rule<TagDataV> mTagDataV;
+    Rule<TagData> mTagData;
+    // "(" E ")$[" tag data "]" (a tag) or "(" E ")" (the expression itself, no node of its own).
+    Rule<ParenthesizedV> mParenthesizedV;
     Rule<Expression> mParenthesized;
     Rule<Expression> mPrimaryExpression;
 };

@@ -1,0 +1,3 @@
+#include <vq/expr/parse/impl/AssertsGrammarDef.hpp>
+
+template struct vq::core::AssertsGrammar<vq::parse::Iterator>;

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vq/expr/parse/impl/ScalarConstantGrammar.hpp>
+#include <vq/expr/parse/impl/TypeGrammar.hpp>
+
+#include <lang/core/Constant.hpp>
+
+#include <vector>
+
+namespace lang {
+namespace core {
+
+// A typed default array is read as an array type is, after a keyword of its own.
+using TypedArrayV = ArrayTypeV;
+
+void transform(Constant& target, ScalarConstant const& parsed);
+// A matrix: each row's scalars side by side (dimension 1), the rows one under the other
+// (dimension 0).
+void transform(Constant& target, std::vector<std::vector<ScalarConstant>> const& parsed);
+// A bracket list: its matrices stacked along the dimension after the last dimension of the one
+// with the most dimensions.
+void transform(Constant& target, Constants const& parsed);
+// An array of default elements.
+void transform(Constant& target, TypedArrayV const& parsed);
+void transform(Tuple& target, Constants const& parsed);
+
+} // namespace core
+} // namespace lang
+
+namespace vq {
+namespace core {
+
+// A constant: a scalar, a matrix ([1, 2; 3, 4]), a bracket list of matrices ([[1, 2], [3, 4]]),
+// a typed default array (zeros<real, 2, 3>) or a tuple ({1, [1, 2], {}}). Arrays are assembled
+// by the kernel's concatenation while parsing, so its exceptions leave the parse.
+template <class Iterator>
+struct ConstantGrammar
+    : boost::spirit::qi::grammar<Iterator, lang::core::Constant(), parse::Skipper> {
+    ConstantGrammar();
+
+    template <class T>
+    using Rule = lang::core::RuleBase<T()>;
+
+    lang::core::GroundTypeGrammar<Iterator> mGroundTypeGrammar;
+    lang::core::ScalarConstantGrammar<Iterator> mScalarConstantGrammar;
+    Rule<std::vector<lang::core::ScalarConstant>> mRow;
+    Rule<std::vector<std::vector<lang::core::ScalarConstant>>> mRows;
+    Rule<lang::core::Constant> mMatrix;
+    Rule<lang::core::Constants> mConstantList;
+    Rule<lang::core::Constants> mTupleElements;
+    Rule<lang::core::Tuple> mTuple;
+    Rule<std::vector<unsigned long>> mDims;
+    Rule<lang::core::TypedArrayV> mTypedArrayV;
+    Rule<lang::core::Constant> mTypedArray;
+    Rule<lang::core::Constant> mConstant;
+};
+
+extern template struct ConstantGrammar<parse::Iterator>;
+
+} // namespace core
+} // namespace vq

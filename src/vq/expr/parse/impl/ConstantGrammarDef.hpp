@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vq/expr/parse/impl/ConstantGrammar.hpp>
+#include <vq/expr/parse/impl/Terminals.hpp>
+
+#include <lang/core/Keyword.hpp>
+
+namespace vq {
+namespace core {
+
+template <class Iterator>
+ConstantGrammar<Iterator>::ConstantGrammar()
+    : ConstantGrammar::base_type(mConstant) {
+    using namespace parse::terminals;
+    using lang::core::literal_keyword;
+    namespace keyword = lang::core::keyword;
+
+    auto const& scalar = mScalarConstantGrammar.mScalarConstant;
+    mRow = scalar % ',';
+    mRows = mRow % ';';
+    mMatrix = '[' >> mRows >> ']';
+    // A nested list appends its matrices to the same flat list.
+    mConstantList = mMatrix | ('[' >> (mConstantList % ',') >> ']');
+    mTupleElements = '{' >> (mConstant % ',' | eps) >> '}';
+    mTuple = mTupleElements;
+    mDims = ulong_ % ',';
+    mTypedArrayV = lit(literal_keyword(keyword::Zeros)) >> '<' >> mGroundTypeGrammar.mTypeId >>
+                   ',' >> mDims >> '>';
+    mTypedArray = mTypedArrayV;
+    mConstant = scalar | mConstantList | mTypedArray | mTuple;
+}
+
+} // namespace core
+} // namespace vq
