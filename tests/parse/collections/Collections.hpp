@@ -2,6 +2,8 @@
 
 // Helpers shared by the bundle, test-collection and read tests.
 
+#include <support/EntryPointCases.hpp>
+
 #include <vq/system/parse/SystemParse.hpp>
 
 #include <gtest/gtest.h>
@@ -15,38 +17,6 @@
 
 namespace vq {
 namespace testing {
-
-template <class Target>
-Target parse(std::string const& text) {
-    Target target;
-    core::SystemParse()(text, target);
-    return target;
-}
-
-// Whether text parses as Target; a refusal must carry the whole text.
-template <class Target>
-bool accepted(std::string const& text) {
-    try {
-        parse<Target>(text);
-        return true;
-    } catch (lang::core::SyntaxError const& error) {
-        EXPECT_EQ(error.text(), text);
-        return false;
-    }
-}
-
-struct AcceptCase {
-    std::string text;
-    bool accepted;
-};
-
-template <class Target>
-void expect_cases(std::vector<AcceptCase> const& cases) {
-    for (AcceptCase const& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(c.text));
-        EXPECT_EQ(accepted<Target>(c.text), c.accepted);
-    }
-}
 
 enum class Refusal { syntax, check };
 

@@ -1,6 +1,8 @@
 // Only the entry point's header: it must bring every type and exception the tests use.
 #include <vq/system/parse/SystemParse.hpp>
 
+#include <support/EntryPointCases.hpp>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,32 +14,10 @@ namespace {
 using vq::core::Origin;
 using vq::core::System;
 
-System parse(std::string const& text) {
-    System system;
-    vq::core::SystemParse()(text, system);
-    return system;
-}
+System parse(std::string const& text) { return vq::testing::parse<System>(text); }
 
-bool accepted(std::string const& text) {
-    try {
-        parse(text);
-        return true;
-    } catch (lang::core::SyntaxError const& error) {
-        EXPECT_EQ(error.text(), text);
-        return false;
-    }
-}
-
-struct AcceptCase {
-    std::string text;
-    bool accepted;
-};
-
-void expect_cases(std::vector<AcceptCase> const& cases) {
-    for (AcceptCase const& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(c.text));
-        EXPECT_EQ(accepted(c.text), c.accepted);
-    }
+void expect_cases(std::vector<vq::testing::AcceptCase> const& cases) {
+    vq::testing::expect_cases<System>(cases);
 }
 
 TEST(SystemText, EmptyAndWhitespaceTextsGiveTheEmptySystem) {
@@ -90,6 +70,30 @@ TEST(SystemText, BlocksWithMalformedEntriesAreRefused) {
         {"values { a }", false},
         {"events { when }", false},
     });
+}
+
+TEST(SystemText, TheAssertsSectionReadsTheAssertionFormsBlocks) {
+    expect_cases({
+        {"asserts {}", true},
+        {"asserts { x > 0 error \"model:negative\" \"x must be positive\" #a #b }", true},
+        {"asserts { x > 0 fatal \"\" \"\" }", false},
+        {"events {} asserts { y warning \"\" \"\" } zcs {}", true},
+        {"zcs {} asserts {}", false},
+    });
+    // A message identifier the identifier test refuses is a check's exception, no syntax error.
+    try {
+        parse("asserts { x > 0 error \"not an id\" \"\" }");
+        ADD_FAILURE() << "accepted";
+    } catch (lang::core::SyntaxError const&) {
+        ADD_FAILURE() << "reported as a syntax error";
+    } catch (zvx::MessageException const& error) {
+        EXPECT_NE(std::string(error.what()).find("not an id"), std::string::npos);
+    }
+    System const system = parse("asserts { a error \"\" \"one\" b info \"m:n\" \"two\" }");
+    EXPECT_EQ(system.asserts().size(), 2u);
+    // The same block through the assertion form of an expression.
+    EXPECT_TRUE(vq::testing::accepted<System>(
+        "equations { assert x { a error \"\" \"one\" b info \"m:n\" \"two\" } }"));
 }
 
 TEST(SystemText, OriginNeedsItsKeywordSeparatorAndAWholeOrigin) {

@@ -271,6 +271,8 @@ struct SystemGrammar : boost::spirit::qi::grammar<Iterator, System(), parse::Ski
     ValueTailGrammar<Iterator> mValueTailGrammar;
     lang::core::ValuePathGrammar<Iterator> mValuePathGrammar;
     VxIdPathGrammar<Iterator> mVxIdPathGrammar;
+    // The asserts block of the asserts grammar inside the expression grammar's primary grammar.
+    Rule<Vector<Assert>> const& mAssert;
 
     Table<ZcType::Type> mZcType;
     Table<Priority::Type> mPriority;
@@ -365,8 +367,6 @@ struct SystemGrammar : boost::spirit::qi::grammar<Iterator, System(), parse::Ski
     Rule<TransformInfoV> mTransformInfoV;
     Rule<boost::optional<TransformInfo>> mOptionalTransformInfo;
     Rule<NullNoteType> mNullNote;
-    // The asserts block; until asserts can be read it stays undefined and refuses every block.
-    Rule<Vector<Assert>> mAssert;
     Rule<Values> mNoValues;
     Rule<Observables> mNoObservables;
     Rule<Vector<Equation>> mNoEquations;

@@ -16,6 +16,7 @@ namespace core {
 template <class Iterator>
 SystemGrammar<Iterator>::SystemGrammar()
     : SystemGrammar::base_type(mSystemFinal)
+    , mAssert(mExpressionGrammar.mPrimaryExpressionGrammar->mAssertsGrammar.mAssert)
     , mDefaults() {
     using namespace parse::terminals;
 
