@@ -4,7 +4,7 @@
 #include <support/GrammarHarness.hpp>
 
 #include <vq/expr/parse/impl/ExpressionGrammar.hpp>
-#include <vq/expr/parse/impl/ExpressionMemo.hpp>
+#include <vq/expr/parse/impl/ParseMemo.hpp>
 
 #include <benchmark/benchmark.h>
 
@@ -31,7 +31,7 @@ std::string nested(std::string const& open, std::string const& inner, std::strin
 
 void parse_expression(benchmark::State& state, std::string const& text) {
     for (auto _ : state) {
-        vq::parse::ExpressionMemoScope const memo;
+        vq::parse::ParseMemoScope const memo;
         vq::core::Expression e;
         if (!vq::testing::parse_whole(grammar().mExpression, text, e))
             state.SkipWithError("not an expression");
@@ -40,17 +40,10 @@ void parse_expression(benchmark::State& state, std::string const& text) {
     state.SetBytesProcessed(state.iterations() * static_cast<long>(text.size()));
 }
 
-void NestedParentheses(benchmark::State& state) {
-    parse_expression(state, nested("(", "x", ")", state.range(0)));
-}
-void NestedIndexBrackets(benchmark::State& state) {
-    parse_expression(state, nested("a[", "x", "]", state.range(0)));
-}
-void NestedConditionals(benchmark::State& state) {
-    parse_expression(state, nested("c ? (", "x", ") : e", state.range(0)));
-}
-void NestedPrefixOperators(benchmark::State& state) {
-    parse_expression(state, nested("-(", "x", ")", state.range(0)));
+// Nesting open ... inner ... close state.range(0) levels deep.
+void Nested(benchmark::State& state, std::string const& open, std::string const& inner,
+            std::string const& close) {
+    parse_expression(state, nested(open, inner, close, state.range(0)));
 }
 
 void FlatSum(benchmark::State& state) {
@@ -82,7 +75,7 @@ void RealisticExpressions(benchmark::State& state) {
     }
     for (auto _ : state) {
         for (std::string const& text : texts) {
-            vq::parse::ExpressionMemoScope const memo;
+            vq::parse::ParseMemoScope const memo;
             vq::core::Expression e;
             if (!vq::testing::parse_whole(grammar().mExpression, text, e))
                 state.SkipWithError("not an expression");
@@ -92,10 +85,20 @@ void RealisticExpressions(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 
-BENCHMARK(NestedParentheses)->Arg(10)->Arg(20)->Arg(40)->Arg(80);
-BENCHMARK(NestedIndexBrackets)->Arg(10)->Arg(20)->Arg(40)->Arg(80);
-BENCHMARK(NestedConditionals)->Arg(10)->Arg(20)->Arg(40)->Arg(80);
-BENCHMARK(NestedPrefixOperators)->Arg(10)->Arg(20)->Arg(40)->Arg(80);
+#define VQPARSE_NESTING(name, open, inner, close)                                              \
+    BENCHMARK_CAPTURE(Nested, name, open, inner, close)->Arg(10)->Arg(20)->Arg(40)->Arg(80)
+
+VQPARSE_NESTING(Parentheses, "(", "x", ")");
+VQPARSE_NESTING(IndexBrackets, "a[", "x", "]");
+VQPARSE_NESTING(Conditionals, "c ? (", "x", ") : e");
+VQPARSE_NESTING(PrefixOperators, "-(", "x", ")");
+VQPARSE_NESTING(OperatorCalls, "sin(", "x", ")");
+VQPARSE_NESTING(PathCalls, "@f.g(", "x", ")");
+VQPARSE_NESTING(Joins, "{", "x", "}");
+VQPARSE_NESTING(ToArrays, "[", "x", "]");
+VQPARSE_NESTING(Derivatives, "der<1>(", "x", ")");
+VQPARSE_NESTING(Tags, "(", "x", ")$[noevent]");
+VQPARSE_NESTING(Assertions, "assert ", "x", " {}");
 BENCHMARK(FlatSum)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(RealisticExpressions)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 

@@ -3,7 +3,7 @@
 #include <support/GrammarHarness.hpp>
 
 #include <vq/expr/parse/impl/ExpressionGrammar.hpp>
-#include <vq/expr/parse/impl/ExpressionMemo.hpp>
+#include <vq/expr/parse/impl/ParseMemo.hpp>
 
 #include <gtest/gtest.h>
 
@@ -145,7 +145,7 @@ TEST(ExpressionGrammar, MakeOpChecksTheArityOfOperatorsWithoutAccumulatingForm) 
 }
 
 TEST(ExpressionGrammar, DeepNestingStaysFast) {
-    vq::parse::ExpressionMemoScope const memo;
+    vq::parse::ParseMemoScope const memo;
     for (std::string const& open : {std::string("("), std::string("-("), std::string("a[")}) {
         std::string const close = open == "a[" ? "]" : ")";
         std::string text;
@@ -163,7 +163,7 @@ TEST(ExpressionGrammar, MemoizedAndPlainParsesAgree) {
     std::string const text = "a ? (b + c[d, e]) : -f ^ g' || <s>:h";
     Expression plain;
     ASSERT_TRUE(vq::testing::parse_whole(grammar().mExpression, text, plain));
-    vq::parse::ExpressionMemoScope const memo;
+    vq::parse::ParseMemoScope const memo;
     Expression memoized;
     ASSERT_TRUE(vq::testing::parse_whole(grammar().mExpression, text, memoized));
     EXPECT_EQ(plain, memoized);

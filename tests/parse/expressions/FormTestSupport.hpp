@@ -7,7 +7,7 @@
 #include <support/GrammarHarness.hpp>
 
 #include <vq/expr/parse/impl/ExpressionGrammar.hpp>
-#include <vq/expr/parse/impl/ExpressionMemo.hpp>
+#include <vq/expr/parse/impl/ParseMemo.hpp>
 #include <vq/expr/parse/impl/PrimaryExpressionGrammar.hpp>
 
 #include <gtest/gtest.h>
@@ -78,7 +78,7 @@ inline std::string nested(std::string const& open, std::string const& inner,
 // Parses a deeply nested text under a memo; a form that read its operands more than once per
 // level would not finish.
 inline core::Expression parse_nested(std::string const& text) {
-    parse::ExpressionMemoScope const memo;
+    parse::ParseMemoScope const memo;
     return parse_expression(text);
 }
 

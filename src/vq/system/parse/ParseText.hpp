@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vq/expr/parse/impl/ExpressionMemo.hpp>
+#include <vq/expr/parse/impl/ParseMemo.hpp>
 #include <vq/expr/parse/impl/Rule.hpp>
 
 #include <lang/core/SyntaxError.hpp>
@@ -18,7 +18,7 @@ namespace parse {
 // way target is left as it was.
 template <class Grammar, class Target>
 void parse_text(Grammar const& grammar, std::string const& text, Target& target) {
-    ExpressionMemoScope const memo;
+    ParseMemoScope const memo;
     Target result;
     Iterator first = text.begin();
     bool const matched = boost::spirit::qi::phrase_parse(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vq/expr/parse/impl/ConstantGrammar.hpp>
+#include <vq/expr/parse/impl/ParseMemo.hpp>
 #include <vq/expr/parse/impl/Terminals.hpp>
 
 #include <lang/core/Keyword.hpp>
@@ -28,6 +29,10 @@ ConstantGrammar<Iterator>::ConstantGrammar()
                    ',' >> mDims >> '>';
     mTypedArray = mTypedArrayV;
     mConstant = scalar | mConstantList | mTypedArray | mTuple;
+    // Nested brackets and braces are tried as constants at every level of an enclosing
+    // expression; remembering the outcome per position keeps that linear.
+    parse::remember(mConstant);
+    parse::remember<parse::Remember::Failures>(mConstantList);
 }
 
 } // namespace core

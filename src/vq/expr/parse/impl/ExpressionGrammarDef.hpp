@@ -2,7 +2,7 @@
 
 #include <vq/expr/parse/impl/ConditionalGrammar.hpp>
 #include <vq/expr/parse/impl/ExpressionGrammar.hpp>
-#include <vq/expr/parse/impl/ExpressionMemo.hpp>
+#include <vq/expr/parse/impl/ParseMemo.hpp>
 #include <vq/expr/parse/impl/KeywordTable.hpp>
 #include <vq/expr/parse/impl/PrimaryExpressionGrammar.hpp>
 #include <vq/expr/parse/impl/Terminals.hpp>
@@ -26,45 +26,6 @@ void derive_infix_levels(std::vector<std::string>& tokens, LevelMap& levels);
 // The token of an operator as a prefix (postfix) operator, "" where it has none.
 std::string prefix_token(lang::core::op::Id op);
 std::string postfix_token(lang::core::op::Id op);
-
-// Reads the expression rule's inner definition at most once per text position within one
-// outermost expression of a parse call (see ExpressionMemo).
-template <class Rule>
-struct MemoizedParse {
-    typename Rule::function_type inner;
-
-    bool operator()(parse::Iterator& first, parse::Iterator const& last,
-                    typename Rule::context_type& context,
-                    typename Rule::skipper_type const& skipper) const {
-        parse::ExpressionMemo* memo = parse::ExpressionMemo::current();
-        if (!memo)
-            return inner(first, last, context, skipper);
-        Expression& result = boost::fusion::at_c<0>(context.attributes);
-        char const* const position = first == last ? nullptr : &*first;
-        if (parse::ExpressionMemo::Entry const* entry = memo->find(position)) {
-            if (!entry->matched)
-                return false;
-            result = entry->value;
-            first += entry->end - position;
-            return true;
-        }
-        struct Depth {
-            parse::ExpressionMemo& memo;
-            explicit Depth(parse::ExpressionMemo& m) : memo(m) { memo.enter(); }
-            ~Depth() { memo.leave(); }
-        };
-        parse::Iterator const start = first;
-        bool matched;
-        {
-            Depth const depth(*memo);
-            matched = inner(first, last, context, skipper);
-            if (position)
-                memo->store(position,
-                            {matched, position + (first - start), matched ? result : Expression()});
-        }
-        return matched;
-    }
-};
 
 } // namespace expression_detail
 
@@ -133,7 +94,7 @@ ExpressionGrammar<Iterator>::ExpressionGrammar() : ExpressionGrammar::base_type(
     mLowInfixExpression.name("mLowInfixExpression");
 
     mExpression = mLowInfixExpression;
-    mExpression.f = detail::MemoizedParse<Rule<Expression>>{mExpression.f};
+    parse::remember(mExpression);
     mExpression.name("mExpression");
 }
 

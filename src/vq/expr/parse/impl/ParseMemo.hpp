@@ -1,0 +1,136 @@
+#pragma once
+
+#include <vq/expr/parse/impl/Rule.hpp>
+
+#include <vq/core/Expression.hpp>
+
+#include <lang/core/Constant.hpp>
+
+#include <boost/functional/hash.hpp>
+
+#include <cstddef>
+#include <tuple>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+namespace vq {
+namespace parse {
+
+// What a few rules read at a text position, for the duration of one parse call on one thread,
+// so that alternatives that backtrack over an expression or a constant do not read it again and
+// nesting costs linear time. The results are kept while an outermost remembered rule runs and
+// dropped when it returns: nothing outside such a rule re-reads its text, and memory stays
+// bounded by the largest expression instead of growing with the text.
+class ParseMemo {
+public:
+    using Key = std::pair<void const*, char const*>; // the rule, the position
+
+    template <class T>
+    struct Entry {
+        bool matched;
+        char const* end;
+        T value;
+    };
+
+    // The memo of the calling thread's current parse call, or null outside one.
+    static ParseMemo* current() noexcept;
+
+    template <class T>
+    Entry<T> const* find(Key const& key) const {
+        auto const& table = std::get<Table<T>>(mTables);
+        auto const found = table.find(key);
+        return found == table.end() ? nullptr : &found->second;
+    }
+    template <class T>
+    void store(Key const& key, Entry<T> entry) {
+        std::get<Table<T>>(mTables).insert_or_assign(key, std::move(entry));
+    }
+    bool failed(Key const& key) const { return mFailures.count(key) != 0; }
+    void store_failure(Key const& key) { mFailures.insert(key); }
+
+    // Counts the remembered rules running; when the outermost returns, the entries are dropped.
+    void enter() noexcept { ++mDepth; }
+    void leave() noexcept;
+
+private:
+    struct KeyHash {
+        std::size_t operator()(Key const& key) const noexcept { return boost::hash_value(key); }
+    };
+    template <class T>
+    using Table = std::unordered_map<Key, Entry<T>, KeyHash>;
+
+    std::tuple<Table<core::Expression>, Table<lang::core::Constant>> mTables;
+    std::unordered_set<Key, KeyHash> mFailures;
+    unsigned long mDepth = 0;
+};
+
+// Installs a memo for the calling thread until the scope ends.
+class ParseMemoScope {
+public:
+    ParseMemoScope() noexcept;
+    ~ParseMemoScope();
+    ParseMemoScope(ParseMemoScope const&) = delete;
+    ParseMemoScope& operator=(ParseMemoScope const&) = delete;
+
+private:
+    ParseMemo mMemo;
+    ParseMemo* mPrevious;
+};
+
+enum class Remember { Results, Failures };
+
+// Wraps a rule's definition so that, within a parse call, it runs at most once per position.
+// Remember::Failures is for rules that add to an attribute handed in, whose result therefore
+// depends on more than the position: only that they fail there is remembered.
+template <class Rule, Remember What = Remember::Results>
+struct MemoizedParse {
+    typename Rule::function_type inner;
+    void const* rule;
+
+    bool operator()(Iterator& first, Iterator const& last, typename Rule::context_type& context,
+                    typename Rule::skipper_type const& skipper) const {
+        ParseMemo* memo = ParseMemo::current();
+        if (!memo)
+            return inner(first, last, context, skipper);
+        using Value = typename Rule::attr_type;
+        char const* const position = first == last ? nullptr : &*first;
+        ParseMemo::Key const key(rule, position);
+        if constexpr (What == Remember::Results) {
+            if (auto const* entry = memo->find<Value>(key)) {
+                if (!entry->matched)
+                    return false;
+                boost::fusion::at_c<0>(context.attributes) = entry->value;
+                first += entry->end - position;
+                return true;
+            }
+        } else if (memo->failed(key)) {
+            return false;
+        }
+        struct Depth {
+            ParseMemo& memo;
+            explicit Depth(ParseMemo& m) : memo(m) { memo.enter(); }
+            ~Depth() { memo.leave(); }
+        } const depth(*memo);
+        Iterator const start = first;
+        bool const matched = inner(first, last, context, skipper);
+        if (position) {
+            if constexpr (What == Remember::Results)
+                memo->store<Value>(key, {matched, position + (first - start),
+                                         matched ? boost::fusion::at_c<0>(context.attributes)
+                                                 : Value()});
+            else if (!matched)
+                memo->store_failure(key);
+        }
+        return matched;
+    }
+};
+
+// Makes rule remember what it read, per position, during a parse call.
+template <Remember What = Remember::Results, class Rule>
+void remember(Rule& rule) {
+    rule.f = MemoizedParse<Rule, What>{rule.f, &rule};
+}
+
+} // namespace parse
+} // namespace vq
