@@ -55,9 +55,9 @@ void FlatSum(benchmark::State& state) {
 
 // Equations of realistic shape: sums of products, indexes and conditionals over dotted paths.
 std::string realistic_expression(std::mt19937& random) {
-    static char const* const pieces[] = {
-        "a.b[i]", "(p.q - r) * s", "-u.v", "w' * z{1}", "(c > d ? e : f)", "x.y.z ^ n",
-        "<sub>:k.m", "g && h || !k"};
+    static char const* const pieces[] = {"a.b[i]",    "(p.q - r) * s",   "-u.v",
+                                         "w' * z{1}", "(c > d ? e : f)", "x.y.z ^ n",
+                                         "<sub>:k.m", "g && h || !k"};
     std::uniform_int_distribution<int> pick(0, 7);
     std::string text = pieces[pick(random)];
     for (int i = 0; i < 6; ++i)
@@ -85,7 +85,7 @@ void RealisticExpressions(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 
-#define VQPARSE_NESTING(name, open, inner, close)                                              \
+#define VQPARSE_NESTING(name, open, inner, close)                                                  \
     BENCHMARK_CAPTURE(Nested, name, open, inner, close)->Arg(10)->Arg(20)->Arg(40)->Arg(80)
 
 VQPARSE_NESTING(Parentheses, "(", "x", ")");
