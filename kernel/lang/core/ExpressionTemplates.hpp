@@ -32,8 +32,10 @@ class Expressions1 {
 public:
     // One default expression, so that a default-made list keeps the invariant; all default
     // lists share one block, since every try of an index form starts from one.
-    Expressions1() : mList(single_default()) {}
-    explicit Expressions1(Expressions<E> list) : mList(std::move(list)) {
+    Expressions1()
+        : mList(single_default()) {}
+    explicit Expressions1(Expressions<E> list)
+        : mList(std::move(list)) {
         if (mList.empty())
             throw InvalidExpressions1();
     }
@@ -62,7 +64,9 @@ template <class E, bool Checked>
 class Op {
 public:
     Op() noexcept = default;
-    Op(op::Id id, Expressions<E> operands) : mId(id), mOperands(std::move(operands)) {}
+    Op(op::Id id, Expressions<E> operands)
+        : mId(id)
+        , mOperands(std::move(operands)) {}
 
     op::Id id() const noexcept { return mId; }
     Expressions<E> const& operands() const noexcept { return mOperands; }
@@ -82,7 +86,8 @@ template <class E>
 class BlockIndex {
 public:
     BlockIndex() noexcept = default;
-    explicit BlockIndex(Expressions<E> operands) : mOperands(std::move(operands)) {}
+    explicit BlockIndex(Expressions<E> operands)
+        : mOperands(std::move(operands)) {}
 
     Expressions<E> const& operands() const noexcept { return mOperands; }
 
@@ -109,7 +114,8 @@ public:
 
     friend bool operator==(IndexNode const& a, IndexNode const& b) {
         return a.mIndices == b.mIndices &&
-               (a.mIndexed == b.mIndexed || (a.mIndexed && b.mIndexed && *a.mIndexed == *b.mIndexed));
+               (a.mIndexed == b.mIndexed ||
+                (a.mIndexed && b.mIndexed && *a.mIndexed == *b.mIndexed));
     }
     friend bool operator!=(IndexNode const& a, IndexNode const& b) { return !(a == b); }
 
@@ -155,16 +161,15 @@ template <class E, ConditionalId Id>
 class ConditionalNode {
 public:
     ConditionalNode() noexcept = default;
-    explicit ConditionalNode(Expressions<E> operands) : mOperands(std::move(operands)) {}
+    explicit ConditionalNode(Expressions<E> operands)
+        : mOperands(std::move(operands)) {}
 
     Expressions<E> const& operands() const noexcept { return mOperands; }
 
     friend bool operator==(ConditionalNode const& a, ConditionalNode const& b) {
         return a.mOperands == b.mOperands;
     }
-    friend bool operator!=(ConditionalNode const& a, ConditionalNode const& b) {
-        return !(a == b);
-    }
+    friend bool operator!=(ConditionalNode const& a, ConditionalNode const& b) { return !(a == b); }
 
 private:
     Expressions<E> mOperands;

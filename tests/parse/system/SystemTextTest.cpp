@@ -14,7 +14,9 @@ namespace {
 using vq::core::Origin;
 using vq::core::System;
 
-System parse(std::string const& text) { return vq::testing::parse<System>(text); }
+System parse(std::string const& text) {
+    return vq::testing::parse<System>(text);
+}
 
 void expect_cases(std::vector<vq::testing::AcceptCase> const& cases) {
     vq::testing::expect_cases<System>(cases);

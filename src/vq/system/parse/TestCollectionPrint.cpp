@@ -50,7 +50,9 @@ void write_quoted_string(std::ostream& out, lang::core::QuotedString const& text
     out << '"' << lang::core::QuotedStringConversion::serialize(text.str()) << '"';
 }
 
-std::string key_text(zvx::VxId const& id) { return id.str(); }
+std::string key_text(zvx::VxId const& id) {
+    return id.str();
+}
 
 std::string key_text(zvx::BasicVxIdPath<1> const& path) {
     std::ostringstream text;

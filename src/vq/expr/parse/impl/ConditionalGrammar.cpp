@@ -26,8 +26,12 @@ Expressions operands(Expression const& c, Expression const& t, Expression const&
 
 } // namespace
 
-std::string conditional_keyword() { return "?"; }
-std::string array_conditional_keyword() { return ".?"; }
+std::string conditional_keyword() {
+    return "?";
+}
+std::string array_conditional_keyword() {
+    return ".?";
+}
 
 Expression make_conditional(Expression const& c, Expression const& t, Expression const& e) {
     return Expression(lang::core::tmpl::Conditional<Expression>(operands(c, t, e)));

@@ -82,7 +82,8 @@ namespace {
 struct PostfixApplier : boost::static_visitor<Expression> {
     Expression const& current;
 
-    explicit PostfixApplier(Expression const& c) : current(c) {}
+    explicit PostfixApplier(Expression const& c)
+        : current(c) {}
 
     Expression operator()(BlockIndexV const& index) const {
         return Expression(
@@ -127,11 +128,15 @@ void apply_prefix(Expression& out, PrefixOpV const& parsed) {
     out = Expression(make_op(parsed.op, Expressions{parsed.operand}));
 }
 
-void transform(Expression& out, InfixChainV const& chain) { fold_infix(out, chain); }
+void transform(Expression& out, InfixChainV const& chain) {
+    fold_infix(out, chain);
+}
 void transform(Expression& out, PostfixExpressionV const& parsed) {
     apply_postfix_chain(out, parsed);
 }
-void transform(Expression& out, PrefixOpV const& parsed) { apply_prefix(out, parsed); }
+void transform(Expression& out, PrefixOpV const& parsed) {
+    apply_prefix(out, parsed);
+}
 
 } // namespace core
 } // namespace vq

@@ -28,7 +28,8 @@ struct IndexV {
 
     IndexV() = default;
     template <class P, class = std::enable_if_t<std::is_constructible<A, P const&>::value>>
-    IndexV(P const& parsed) : value(parsed) {}
+    IndexV(P const& parsed)
+        : value(parsed) {}
 };
 
 using BlockIndexV = IndexV<lang::core::tmpl::BlockIndex<Expression>, Expression>;
@@ -50,8 +51,7 @@ struct PrefixOpV {
 
 // The operator node, after checking the operand count of an operator without an accumulating
 // form; throws lang::core::InvalidOpArity.
-lang::core::tmpl::Op<Expression, true> make_op(lang::core::op::Id op,
-                                                Expressions const& operands);
+lang::core::tmpl::Op<Expression, true> make_op(lang::core::op::Id op, Expressions const& operands);
 
 // Folds a chain by the binding of its first operator; a chain without operators is its operand.
 void fold_infix(Expression& out, InfixChainV const& chain);

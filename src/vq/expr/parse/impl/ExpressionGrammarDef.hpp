@@ -2,8 +2,8 @@
 
 #include <vq/expr/parse/impl/ConditionalGrammar.hpp>
 #include <vq/expr/parse/impl/ExpressionGrammar.hpp>
-#include <vq/expr/parse/impl/ParseMemo.hpp>
 #include <vq/expr/parse/impl/KeywordTable.hpp>
+#include <vq/expr/parse/impl/ParseMemo.hpp>
 #include <vq/expr/parse/impl/PrimaryExpressionGrammar.hpp>
 #include <vq/expr/parse/impl/Terminals.hpp>
 
@@ -30,7 +30,8 @@ std::string postfix_token(lang::core::op::Id op);
 } // namespace expression_detail
 
 template <class Iterator>
-ExpressionGrammar<Iterator>::ExpressionGrammar() : ExpressionGrammar::base_type(mExpression) {
+ExpressionGrammar<Iterator>::ExpressionGrammar()
+    : ExpressionGrammar::base_type(mExpression) {
     using namespace parse::terminals;
     using lang::core::op::Id;
     namespace detail = expression_detail;

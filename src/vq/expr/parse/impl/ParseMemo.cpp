@@ -8,11 +8,18 @@ thread_local ParseMemo* currentMemo = nullptr;
 
 } // namespace
 
-ParseMemoScope::ParseMemoScope() noexcept : mPrevious(currentMemo) { currentMemo = &mMemo; }
+ParseMemoScope::ParseMemoScope() noexcept
+    : mPrevious(currentMemo) {
+    currentMemo = &mMemo;
+}
 
-ParseMemoScope::~ParseMemoScope() { currentMemo = mPrevious; }
+ParseMemoScope::~ParseMemoScope() {
+    currentMemo = mPrevious;
+}
 
-ParseMemo* ParseMemo::current() noexcept { return currentMemo; }
+ParseMemo* ParseMemo::current() noexcept {
+    return currentMemo;
+}
 
 void ParseMemo::leave() noexcept {
     if (--mDepth != 0)

@@ -109,16 +109,19 @@ struct MemoizedParse {
         }
         struct Depth {
             ParseMemo& memo;
-            explicit Depth(ParseMemo& m) : memo(m) { memo.enter(); }
+            explicit Depth(ParseMemo& m)
+                : memo(m) {
+                memo.enter();
+            }
             ~Depth() { memo.leave(); }
         } const depth(*memo);
         Iterator const start = first;
         bool const matched = inner(first, last, context, skipper);
         if (position) {
             if constexpr (What == Remember::Results)
-                memo->store<Value>(key, {matched, position + (first - start),
-                                         matched ? boost::fusion::at_c<0>(context.attributes)
-                                                 : Value()});
+                memo->store<Value>(
+                    key, {matched, position + (first - start),
+                          matched ? boost::fusion::at_c<0>(context.attributes) : Value()});
             else if (!matched)
                 memo->store_failure(key);
         }
