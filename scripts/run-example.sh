@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset release -DVQPARSE_BUILD_TESTS=OFF
 cmake --build --preset release --target vqparse_example
-build/release/examples/vqparse_example system examples/minimal.system
+build/release/examples/vqparse_example system examples/tank.system
 build/release/examples/vqparse_example bundle examples/minimal.bundle
 build/release/examples/vqparse_example tests examples/minimal.tests
 build/release/examples/vqparse_example bundle-tests examples/minimal.bundle-tests
