@@ -1,6 +1,9 @@
-// Reads a model file of the kind named on the command line and prints what it holds.
+// Reads a model file of the kind named on the command line, gives a short account of what it
+// holds and prints it back in its text form, normalised.
 
+#include <vq/core/SystemPrint.hpp>
 #include <vq/system/parse/Read.hpp>
+#include <vq/system/parse/TestCollectionPrint.hpp>
 
 #include <lang/core/QuotedString.hpp>
 
@@ -49,6 +52,19 @@ void describe(std::ostream& out, Collection const& collection, std::string const
     }
 }
 
+void print_text(std::ostream& out, vq::core::System const& system) {
+    vq::core::output(out, system, 0);
+}
+
+void print_text(std::ostream& out, vq::core::SystemBundle const& bundle) {
+    vq::core::output(out, bundle, 0);
+}
+
+template <class Collection>
+void print_text(std::ostream& out, Collection const& collection) {
+    out << collection;
+}
+
 template <class Target>
 int read_and_describe(std::string const& kind, std::string const& path) {
     try {
@@ -56,6 +72,8 @@ int read_and_describe(std::string const& kind, std::string const& path) {
         vq::core::Read()(path, target);
         std::cout << "parsed " << kind << " from " << path << '\n';
         describe(std::cout, target, "");
+        std::cout << "text form:\n";
+        print_text(std::cout, target);
     } catch (lang::core::SyntaxError const&) {
         std::cerr << path << ": not a valid " << kind << " text\n";
         return 1;

@@ -9,12 +9,21 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <string>
 #include <utility>
 
 namespace lang {
 namespace core {
 
 enum class ConditionalId : int { Conditional = 0, ArrayConditional = 1 };
+
+// The keywords of the two conditionals.
+inline std::string conditional_keyword() {
+    return "?";
+}
+inline std::string array_conditional_keyword() {
+    return ".?";
+}
 
 namespace tmpl {
 

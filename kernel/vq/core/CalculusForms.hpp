@@ -14,6 +14,7 @@
 #include <lang/core/Path.hpp>
 
 #include <zvx/Positive.hpp>
+#include <zvx/SameReal.hpp>
 
 #include <memory>
 #include <variant>
@@ -260,7 +261,7 @@ public:
 
     // Offsets compare as numbers, so a NaN offset makes two samples unequal.
     friend bool operator==(Sample const& a, Sample const& b) noexcept {
-        return a.mPeriod == b.mPeriod && a.mOffset == b.mOffset;
+        return a.mPeriod == b.mPeriod && zvx::same_real(a.mOffset, b.mOffset);
     }
     friend bool operator!=(Sample const& a, Sample const& b) noexcept { return !(a == b); }
 

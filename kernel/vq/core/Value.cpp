@@ -1,9 +1,10 @@
 #include <vq/core/Value.hpp>
 
+#include <zvx/SameReal.hpp>
+
 #include <zvx/BadGet.hpp>
 
 #include <algorithm>
-#include <cmath>
 
 namespace vq {
 namespace core {
@@ -15,9 +16,7 @@ bool operator==(Delayed const& a, Delayed const& b) {
 }
 
 bool operator==(SampleHit const& a, SampleHit const& b) noexcept {
-    bool const sameSecond =
-        a.mSecond == b.mSecond || (std::isnan(a.mSecond) && std::isnan(b.mSecond));
-    return a.mFirst == b.mFirst && sameSecond;
+    return a.mFirst == b.mFirst && zvx::same_real(a.mSecond, b.mSecond);
 }
 
 void Value::throw_bad_get(unsigned long requested) {

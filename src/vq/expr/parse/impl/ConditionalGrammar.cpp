@@ -16,8 +16,9 @@ struct ConditionalForm {
 
 // The one table of the two conditionals, in id order.
 ConditionalForm const kConditionalForms[] = {
-    {ConditionalId::Conditional, conditional_keyword, make_conditional},
-    {ConditionalId::ArrayConditional, array_conditional_keyword, make_array_conditional},
+    {ConditionalId::Conditional, lang::core::conditional_keyword, make_conditional},
+    {ConditionalId::ArrayConditional, lang::core::array_conditional_keyword,
+     make_array_conditional},
 };
 
 Expressions operands(Expression const& c, Expression const& t, Expression const& e) {

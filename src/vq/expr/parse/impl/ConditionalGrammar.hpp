@@ -30,9 +30,6 @@ struct ConditionalV {
 Expression make_conditional(Expression const& c, Expression const& t, Expression const& e);
 Expression make_array_conditional(Expression const& c, Expression const& t, Expression const& e);
 
-std::string conditional_keyword();
-std::string array_conditional_keyword();
-
 // Files each conditional keyword under its id; a keyword already filed keeps its first id.
 void add_conditional_keywords(boost::spirit::qi::symbols<char, lang::core::ConditionalId>& table);
 
