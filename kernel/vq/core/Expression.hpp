@@ -70,8 +70,8 @@ public:
         lang::core::tmpl::Concatenate<Expression>, lang::core::tmpl::Join<Expression>,
         lang::core::tmpl::Reshape<Expression>, lang::core::tmpl::Repmat<Expression>,
         lang::core::tmpl::Conversion<Expression>, lang::core::tmpl::ToArray<Expression>,
-        lang::core::tmpl::Accum<Expression>, lang::core::tmpl::Extrema<Expression>, Der, Dot,
-        Integ, Delay, TransferFunction, Edge, Last, Update, Sample,
+        lang::core::tmpl::Accum<Expression>, lang::core::tmpl::Extrema<Expression>, Der, Dot, Integ,
+        Delay, TransferFunction, Edge, Last, Update, Sample,
         lang::core::tmpl::Call<Expression, Function>,
         lang::core::tmpl::Call<Expression, zvx::BasicVxIdPath<1>>, Assertion, Tag>;
 
@@ -135,7 +135,9 @@ template <class T, class>
 Expression::Expression(T alternative)
     : mNode(std::make_shared<Node const>(Node{std::move(alternative)})) {}
 
-inline unsigned long Expression::id() const noexcept { return node().value.index(); }
+inline unsigned long Expression::id() const noexcept {
+    return node().value.index();
+}
 
 template <class T>
 T const* Expression::get_if() const noexcept {

@@ -68,10 +68,10 @@ TEST(TestCollectionPrint, PadsWithTheFillCharacterAndLeavesTheStreamAsItWas) {
 }
 
 TEST(TestCollectionPrint, PrintedCollectionsParseBackEqual) {
-    for (std::string const text :
-         {"k = \"a \\\"quoted\\\" text\\\\ end\" j = \"ends in \\u005C\" origin :: {1,2,3,[{4,5},{6,7})} notes { -1: \"m\" } "
-          "--- ---",
-          "x = \"\xE2\x82\xAC \\u0001\" ---"}) {
+    for (std::string const text : {"k = \"a \\\"quoted\\\" text\\\\ end\" j = \"ends in \\u005C\" "
+                                   "origin :: {1,2,3,[{4,5},{6,7})} notes { -1: \"m\" } "
+                                   "--- ---",
+                                   "x = \"\xE2\x82\xAC \\u0001\" ---"}) {
         SCOPED_TRACE(text);
         TestSystems const first = parse<TestSystems>(text);
         std::string const printed = print(first);
