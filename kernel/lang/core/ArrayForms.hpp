@@ -97,30 +97,6 @@ private:
 
 namespace tmpl {
 
-// An operand held through a shared pointer, so that copies of a node share it. Equal when both
-// hold the same expression or equal ones.
-template <class E>
-class SharedOperand {
-public:
-    SharedOperand() noexcept = default;
-    explicit SharedOperand(boost::shared_ptr<E> operand) noexcept
-        : mOperand(std::move(operand)) {}
-
-    // A default-made node's operand is the default expression.
-    E const& get() const {
-        static E const none;
-        return mOperand ? *mOperand : none;
-    }
-
-    friend bool operator==(SharedOperand const& a, SharedOperand const& b) {
-        return a.mOperand == b.mOperand || a.get() == b.get();
-    }
-    friend bool operator!=(SharedOperand const& a, SharedOperand const& b) { return !(a == b); }
-
-private:
-    boost::shared_ptr<E> mOperand;
-};
-
 // cat<dimension>(x, y, ...): the operands joined along one dimension.
 template <class E>
 class Concatenate {

@@ -109,6 +109,30 @@ private:
     Expressions<E> mOperands;
 };
 
+// An operand held through a shared pointer, so that copies of a node share it. Equal when both
+// hold the same expression or equal ones.
+template <class E>
+class SharedOperand {
+public:
+    SharedOperand() noexcept = default;
+    explicit SharedOperand(boost::shared_ptr<E> operand) noexcept
+        : mOperand(std::move(operand)) {}
+
+    // A default-made node's operand is the default expression.
+    E const& get() const {
+        static E const none;
+        return mOperand ? *mOperand : none;
+    }
+
+    friend bool operator==(SharedOperand const& a, SharedOperand const& b) {
+        return a.mOperand == b.mOperand || a.get() == b.get();
+    }
+    friend bool operator!=(SharedOperand const& a, SharedOperand const& b) { return !(a == b); }
+
+private:
+    boost::shared_ptr<E> mOperand;
+};
+
 // An index list applied to an indexed expression; Tag tells x@[...] from x[...].
 template <class E, class Tag>
 class IndexNode {
@@ -119,18 +143,16 @@ public:
         , mIndexed(std::move(indexed)) {}
 
     Expressions1<E> const& indices() const noexcept { return mIndices; }
-    E const& indexed() const { return *mIndexed; }
+    E const& indexed() const { return mIndexed.get(); }
 
     friend bool operator==(IndexNode const& a, IndexNode const& b) {
-        return a.mIndices == b.mIndices &&
-               (a.mIndexed == b.mIndexed ||
-                (a.mIndexed && b.mIndexed && *a.mIndexed == *b.mIndexed));
+        return a.mIndices == b.mIndices && a.mIndexed == b.mIndexed;
     }
     friend bool operator!=(IndexNode const& a, IndexNode const& b) { return !(a == b); }
 
 private:
     Expressions1<E> mIndices;
-    boost::shared_ptr<E> mIndexed;
+    SharedOperand<E> mIndexed;
 };
 
 struct ArrayIndexTag {};
@@ -150,18 +172,16 @@ public:
         : mExtracted(std::move(extracted))
         , mPosition(position) {}
 
-    E const& extracted() const { return *mExtracted; }
+    E const& extracted() const { return mExtracted.get(); }
     unsigned long position() const noexcept { return mPosition; }
 
     friend bool operator==(Extract const& a, Extract const& b) {
-        return a.mPosition == b.mPosition &&
-               (a.mExtracted == b.mExtracted ||
-                (a.mExtracted && b.mExtracted && *a.mExtracted == *b.mExtracted));
+        return a.mPosition == b.mPosition && a.mExtracted == b.mExtracted;
     }
     friend bool operator!=(Extract const& a, Extract const& b) { return !(a == b); }
 
 private:
-    boost::shared_ptr<E> mExtracted;
+    SharedOperand<E> mExtracted;
     unsigned long mPosition = 0;
 };
 
