@@ -93,6 +93,40 @@ TEST(ExpressionGrammar, PrefixAndPostfixFormsBindAsTheirLayersSay) {
     });
 }
 
+TEST(ExpressionGrammar, AmbiguousPrefixOperatorsFoldOntoRealConstantsOnly) {
+    expect_trees({
+        {"-1.5", "-1.5", ""},
+        {"+1.5", "1.5", ""},
+        {"- -1.5", "1.5", ""},
+        {"-(2.5)", "-2.5", ""},
+        {"-((2.5))", "-2.5", ""},
+        {"-1", "uminus(1)", ""},
+        {"- -1", "uminus(uminus(1))", ""},
+        {"-a", "uminus(a)", ""},
+        {"!1.5", "not(1.5)", ""},
+        {"-[1.5, 2.5]", "uminus([1.5, 2.5])", ""},
+        {"-1.5 * a", "(-1.5 * a)", ""},
+        {"-1.5 ^ 2", "uminus((1.5 ^ 2))", ""},
+        // A signed literal is a constant of its own where a postfix expression must stand.
+        {"a ^ -1", "(a ^ -1)", ""},
+        {"a ^ -1.5", "(a ^ -1.5)", ""},
+        {"2 ^ -a", "2", "^ -a"},
+        {"a[1][2]", "a[1][2]", ""},
+    });
+}
+
+TEST(ExpressionGrammar, OperatorCallsCheckTheirOperandCount) {
+    Expression e;
+    try {
+        vq::testing::parse_prefix(grammar().mExpression, "a + sin(a, b)", e);
+        ADD_FAILURE() << "accepted";
+    } catch (lang::core::InvalidOpArity const& error) {
+        EXPECT_EQ(error.op(), lang::core::op::Sin);
+        EXPECT_EQ(error.operands(), 2u);
+    }
+    EXPECT_EQ(e, Expression()); // the target is left as it was
+}
+
 TEST(ExpressionGrammar, ConditionalsAssociateAsTheirBranchesSay) {
     expect_trees({
         {"c ? t : e", "(c ? t : e)", ""},
