@@ -26,5 +26,16 @@ SyntaxError* SyntaxError::clone() const {
     return new SyntaxError(*this);
 }
 
+NestingTooDeep::NestingTooDeep(unsigned long limit)
+    : zvx::MessageException("lang:core:NestingTooDeep",
+                            "the text nests expressions, constants, types or events more than " +
+                                std::to_string(limit) + " levels deep") {}
+
+NestingTooDeep::~NestingTooDeep() = default;
+
+NestingTooDeep* NestingTooDeep::clone() const {
+    return new NestingTooDeep(*this);
+}
+
 } // namespace core
 } // namespace lang

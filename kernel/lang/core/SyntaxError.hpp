@@ -20,5 +20,15 @@ private:
     std::string mText;
 };
 
+// A text nested deeper than the parser reads: every level of nesting costs stack, and no text
+// may exhaust it.
+class NestingTooDeep : public zvx::MessageException {
+public:
+    explicit NestingTooDeep(unsigned long limit);
+    ~NestingTooDeep() override;
+
+    NestingTooDeep* clone() const override;
+};
+
 } // namespace core
 } // namespace lang

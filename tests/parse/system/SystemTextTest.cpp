@@ -201,6 +201,51 @@ TEST(SystemText, SystemsWithoutASectionShareNothingThatChanges) {
     EXPECT_EQ(second.notes().noteMap().size(), 1u);
 }
 
+std::string repeated(std::string const& piece, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += piece;
+    return text;
+}
+
+// Nesting costs stack: a text nested beyond the limit is refused with an exception of its own,
+// never a crash, and the target keeps what it held.
+TEST(SystemText, NestingBeyondTheLimitIsRefusedNotACrash) {
+    struct NestingCase {
+        std::string name;
+        std::string (*text)(int depth);
+    };
+    std::vector<NestingCase> const cases = {
+        {"parentheses",
+         [](int d) { return "equations { " + repeated("(", d) + "x" + repeated(")", d) + " }"; }},
+        {"calls",
+         [](int d) {
+             return "equations { " + repeated("sin(", d) + "x" + repeated(")", d) + " }";
+         }},
+        {"arrays",
+         [](int d) {
+             return "values { a ConstantValue " + repeated("[", d) + "1" + repeated("]", d) + " }";
+         }},
+        {"tuple types",
+         [](int d) {
+             return "values { a Parameter " + repeated("tuple<", d) + "int" + repeated(">", d) +
+                    " }";
+         }},
+        {"else chains",
+         [](int d) { return "events { when x {} {}" + repeated(" else when x {} {}", d) + " }"; }},
+        {"nested events",
+         [](int d) { return "events { " + repeated("when x {} { ", d) + repeated("}", d) + " }"; }},
+    };
+    System target = parse("notes { 1: \"kept\" }");
+    System const before = target;
+    for (NestingCase const& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NO_THROW(parse(c.text(200)));
+        EXPECT_THROW(vq::core::SystemParse()(c.text(100000), target), lang::core::NestingTooDeep);
+        EXPECT_EQ(target, before);
+    }
+}
+
 TEST(SystemText, ParsesFromSeveralThreadsLikeInSequence) {
     std::vector<std::string> const texts = {"", "notes { 1: \"a\" 2: \"b\" }",
                                             "origin :: {1,2,3,[{4,5},{6,7})}", "values {} x",

@@ -3,6 +3,7 @@
 #include <vq/expr/parse/impl/KeywordTable.hpp>
 #include <vq/expr/parse/impl/PrimaryExpressionGrammar.hpp>
 #include <vq/expr/parse/impl/RealParser.hpp>
+#include <vq/expr/parse/impl/ParseMemo.hpp>
 #include <vq/expr/parse/impl/Terminals.hpp>
 #include <vq/system/parse/SystemGrammar.hpp>
 
@@ -104,6 +105,7 @@ SystemGrammar<Iterator>::SystemGrammar()
     mInitialEquations = '{' >> *mInitialEquation >> '}';
     mEventV = lit("when") >> expression >> mEquations >> mEvents >> -(lit("else") >> mEvent);
     mEvent = mEventV;
+    parse::limit_nesting(mEvent);
     mEvents = '{' >> *mEvent >> '}';
 
     parse::fill_output(mZcType, ZcType::count);

@@ -31,6 +31,8 @@ ConstantGrammar<Iterator>::ConstantGrammar()
     mConstant = scalar | mConstantList | mTypedArray | mTuple;
     // Nested brackets and braces are tried as constants at every level of an enclosing
     // expression; remembering the outcome per position keeps that linear.
+    parse::limit_nesting(mConstant);
+    parse::limit_nesting(mConstantList);
     parse::remember(mConstant);
     parse::remember<parse::Remember::Failures>(mConstantList);
 }

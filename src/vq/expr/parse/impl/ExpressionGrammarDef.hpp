@@ -95,6 +95,7 @@ ExpressionGrammar<Iterator>::ExpressionGrammar()
     mLowInfixExpression.name("mLowInfixExpression");
 
     mExpression = mLowInfixExpression;
+    parse::limit_nesting(mExpression);
     parse::remember(mExpression);
     mExpression.name("mExpression");
 }

@@ -1,10 +1,13 @@
 #include <vq/expr/parse/impl/ParseMemo.hpp>
 
+#include <lang/core/SyntaxError.hpp>
+
 namespace vq {
 namespace parse {
 namespace {
 
 thread_local ParseMemo* currentMemo = nullptr;
+thread_local unsigned long nestingDepth = 0;
 
 } // namespace
 
@@ -19,6 +22,16 @@ ParseMemoScope::~ParseMemoScope() {
 
 ParseMemo* ParseMemo::current() noexcept {
     return currentMemo;
+}
+
+NestingLevel::NestingLevel() {
+    if (nestingDepth == kMaxNesting)
+        throw lang::core::NestingTooDeep(kMaxNesting);
+    ++nestingDepth;
+}
+
+NestingLevel::~NestingLevel() {
+    --nestingDepth;
 }
 
 void ParseMemo::leave() noexcept {

@@ -129,6 +129,37 @@ struct MemoizedParse {
     }
 };
 
+// How deep the nesting rules may call each other on one thread. A level of expression nesting
+// costs a few kilobytes of stack, so this keeps any text well inside a thread's stack.
+constexpr unsigned long kMaxNesting = 512;
+
+// Counts the nesting rules running on this thread; throws lang::core::NestingTooDeep past the
+// limit.
+class NestingLevel {
+public:
+    NestingLevel();
+    ~NestingLevel();
+    NestingLevel(NestingLevel const&) = delete;
+    NestingLevel& operator=(NestingLevel const&) = delete;
+};
+
+template <class Rule>
+struct NestingLimitedParse {
+    typename Rule::function_type inner;
+
+    bool operator()(Iterator& first, Iterator const& last, typename Rule::context_type& context,
+                    typename Rule::skipper_type const& skipper) const {
+        NestingLevel const level;
+        return inner(first, last, context, skipper);
+    }
+};
+
+// Makes a rule through which texts nest count towards the nesting limit.
+template <class Rule>
+void limit_nesting(Rule& rule) {
+    rule.f = NestingLimitedParse<Rule>{rule.f};
+}
+
 // Makes rule remember what it read, per position, during a parse call.
 template <Remember What = Remember::Results, class Rule>
 void remember(Rule& rule) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <vq/expr/parse/impl/ParseMemo.hpp>
 #include <vq/expr/parse/impl/Terminals.hpp>
 #include <vq/expr/parse/impl/TypeGrammar.hpp>
 
@@ -23,6 +24,7 @@ TypeGrammar<Iterator>::TypeGrammar()
     mTypes = lit(literal_keyword(keyword::TupleType)) >> '<' >> (mType % ',' | eps) >> '>';
     mTupleType = mTypes;
     mType = mScalarType | mArrayType | mTupleType;
+    parse::limit_nesting(mType);
 }
 
 } // namespace core
