@@ -1,5 +1,7 @@
 #include "RoundTrip.hpp"
 
+#include <vq/expr/parse/impl/ParseMemo.hpp>
+
 #include <vq/system/parse/Read.hpp>
 
 #include <gtest/gtest.h>
@@ -170,13 +172,15 @@ TEST(RoundTrip, SampleTextsOfEveryForm) {
                                           "{ x } } a.b { origin :: {null} } }"));
 }
 
+// As long and as deep as the nesting limit allows: each else-branch is a level of its own.
 TEST(RoundTrip, LongElseChainsAndDeepEventNesting) {
+    int const length = static_cast<int>(vq::parse::kMaxNesting) - 8;
     std::string chain = "events { when c0 {} {}";
-    for (int i = 1; i < 500; ++i)
+    for (int i = 1; i < length; ++i)
         chain += " else when c" + std::to_string(i) + " { x; } {}";
     EXPECT_TRUE(round_trips<System>(chain + " }"));
     std::string nested = "when c { x; } {}";
-    for (int i = 0; i < 50; ++i)
+    for (int i = 0; i < length / 2; ++i)
         nested = "when c {} { " + nested + " }";
     EXPECT_TRUE(round_trips<System>("events { " + nested + " }"));
 }

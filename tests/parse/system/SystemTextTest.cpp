@@ -3,6 +3,8 @@
 
 #include <support/EntryPointCases.hpp>
 
+#include <vq/expr/parse/impl/ParseMemo.hpp>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -240,7 +242,8 @@ TEST(SystemText, NestingBeyondTheLimitIsRefusedNotACrash) {
     System const before = target;
     for (NestingCase const& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_NO_THROW(parse(c.text(200)));
+        // An array level counts twice (the constant and its bracket list).
+        EXPECT_NO_THROW(parse(c.text(static_cast<int>(vq::parse::kMaxNesting / 4))));
         EXPECT_THROW(vq::core::SystemParse()(c.text(100000), target), lang::core::NestingTooDeep);
         EXPECT_EQ(target, before);
     }

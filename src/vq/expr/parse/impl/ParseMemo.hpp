@@ -130,8 +130,13 @@ struct MemoizedParse {
 };
 
 // How deep the nesting rules may call each other on one thread. A level of expression nesting
-// costs a few kilobytes of stack, so this keeps any text well inside a thread's stack.
+// costs a few kilobytes of stack, so this keeps any text well inside a thread's stack; the
+// frames of a build with AddressSanitizer are about ten times larger.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr unsigned long kMaxNesting = 128;
+#else
 constexpr unsigned long kMaxNesting = 512;
+#endif
 
 // Counts the nesting rules running on this thread; throws lang::core::NestingTooDeep past the
 // limit.
