@@ -25,11 +25,10 @@ inline MessageException id_path_too_short(unsigned long minimum, unsigned long s
 template <unsigned long N>
 class BasicVxIdPath {
 public:
-    // N default identifiers, so that every path satisfies its minimum length.
-    BasicVxIdPath() {
-        for (unsigned long i = 0; i < N; ++i)
-            mIds.push_back(VxId());
-    }
+    // N default identifiers, so that every path satisfies its minimum length. All default paths
+    // share one list, since every try of a rule that reads a path starts from one.
+    BasicVxIdPath()
+        : mIds(default_ids()) {}
     explicit BasicVxIdPath(SharedVector<VxId> ids)
         : mIds(std::move(ids)) {
         if (mIds.size() < N)
@@ -60,6 +59,16 @@ public:
     }
 
 private:
+    static SharedVector<VxId> const& default_ids() {
+        static SharedVector<VxId> const ids = [] {
+            SharedVector<VxId> list;
+            for (unsigned long i = 0; i < N; ++i)
+                list.push_back(VxId());
+            return list;
+        }();
+        return ids;
+    }
+
     SharedVector<VxId> mIds;
 };
 

@@ -33,8 +33,8 @@ ConstantGrammar<Iterator>::ConstantGrammar()
     // expression; remembering the outcome per position keeps that linear.
     parse::limit_nesting(mConstant);
     parse::limit_nesting(mConstantList);
-    parse::remember(mConstant);
-    parse::remember<parse::Remember::Failures>(mConstantList);
+    parse::remember(mConstant, parse::opens_bracket_or_brace);
+    parse::remember<parse::Remember::Failures>(mConstantList, parse::opens_bracket_or_brace);
 }
 
 } // namespace core

@@ -34,6 +34,12 @@ NestingLevel::~NestingLevel() {
     --nestingDepth;
 }
 
+bool opens_bracket_or_brace(Iterator first, Iterator last) {
+    while (first != last && (*first == ' ' || (*first >= '\t' && *first <= '\r')))
+        ++first;
+    return first != last && (*first == '[' || *first == '{');
+}
+
 void ParseMemo::leave() noexcept {
     if (--mDepth != 0)
         return;

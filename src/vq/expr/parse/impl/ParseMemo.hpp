@@ -87,11 +87,13 @@ template <class Rule, Remember What = Remember::Results>
 struct MemoizedParse {
     typename Rule::function_type inner;
     void const* rule;
+    // Where the rule can nest, and so be worth remembering; null for everywhere.
+    bool (*nestsAt)(Iterator, Iterator);
 
     bool operator()(Iterator& first, Iterator const& last, typename Rule::context_type& context,
                     typename Rule::skipper_type const& skipper) const {
         ParseMemo* memo = ParseMemo::current();
-        if (!memo)
+        if (!memo || (nestsAt && !nestsAt(first, last)))
             return inner(first, last, context, skipper);
         using Value = typename Rule::attr_type;
         char const* const position = first == last ? nullptr : &*first;
@@ -165,11 +167,16 @@ void limit_nesting(Rule& rule) {
     rule.f = NestingLimitedParse<Rule>{rule.f};
 }
 
-// Makes rule remember what it read, per position, during a parse call.
+// Makes rule remember what it read, per position, during a parse call; with nestsAt, only at
+// the positions where it can nest.
 template <Remember What = Remember::Results, class Rule>
-void remember(Rule& rule) {
-    rule.f = MemoizedParse<Rule, What>{rule.f, &rule};
+void remember(Rule& rule, bool (*nestsAt)(Iterator, Iterator) = nullptr) {
+    rule.f = MemoizedParse<Rule, What>{rule.f, &rule, nestsAt};
 }
+
+// Whether the text continues, after whitespace, with a bracket or a brace: the only places where
+// a constant nests.
+bool opens_bracket_or_brace(Iterator first, Iterator last);
 
 } // namespace parse
 } // namespace vq
