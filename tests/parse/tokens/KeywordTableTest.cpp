@@ -56,3 +56,18 @@ TEST(KeywordTable, YieldsTheLongestEntryWithoutAWordBoundaryCheck) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(FirstBytes, GivesEachFirstByteOnceAndNoRange) {
+    vq::parse::FirstBytes const first;
+    boost::spirit::qi::symbols<char, Word> table;
+    vq::parse::fill_printed(table, 5);
+    EXPECT_EQ(vq::parse::FirstBytes::definition(first.of(table)), "ac");
+    // "a-c" would be the range from a to c; the '-' goes first, where it stands for itself.
+    EXPECT_EQ(vq::parse::FirstBytes::definition("a-c"), "-ac");
+    EXPECT_EQ(vq::parse::FirstBytes::definition(first.of("colon") + first.of("cat") + "{"), "c{");
+    EXPECT_THROW(first.of(""), std::logic_error);
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 #include <boost/spirit/include/qi_symbols.hpp>
 
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 namespace vq {
@@ -40,6 +41,31 @@ void fill_output(boost::spirit::qi::symbols<char, E>& table, int count) {
         add_keyword(table, boost::lexical_cast<std::string>(OutputPrinted<E>{static_cast<E>(i)}),
                     static_cast<E>(i));
 }
+
+// The bytes that can begin keyword texts or a table's entries, as a character-set definition.
+class FirstBytes {
+public:
+    // The first byte of text; a keyword of no bytes could begin anywhere, so it is refused.
+    std::string of(std::string const& text) const {
+        if (text.empty())
+            throw std::logic_error("a keyword text is empty");
+        return text.substr(0, 1);
+    }
+    template <class E>
+    std::string of(boost::spirit::qi::symbols<char, E> const& table) const {
+        std::string bytes;
+        table.for_each([&](std::string const& text, E const&) { bytes += of(text); });
+        return bytes;
+    }
+    // A set definition of the bytes, each once; a '-' goes first, where it is no range.
+    static std::string definition(std::string const& bytes) {
+        std::string set;
+        for (char const byte : bytes)
+            if (set.find(byte) == std::string::npos)
+                set.insert(byte == '-' ? set.begin() : set.end(), byte);
+        return set;
+    }
+};
 
 } // namespace parse
 } // namespace vq
