@@ -4,6 +4,7 @@
 // concatenated along dimension 1, rows along dimension 0, and a list of matrices along the
 // dimension after the last one of its largest item.
 
+#include <lang/core/ConcatenateConstants.hpp>
 #include <lang/core/Concatenator.hpp>
 #include <lang/core/Constant.hpp>
 #include <lang/core/ConstantError.hpp>
@@ -28,16 +29,7 @@ ScalarConstant scalar(T value) {
 }
 
 inline Constant concatenate(std::vector<Constant> const& items, unsigned long dim) {
-    std::vector<ArraySize> sizes;
-    for (Constant const& item : items)
-        sizes.push_back(array_type(item).size());
-    Concatenator const concatenator(dim, sizes);
-    Constant result = indexable::Create<Constant>(
-        ArrayType(array_type(items.front()).base(), concatenator.size()));
-    for (Concatenator::Entry const& entry : concatenator)
-        indexable::Assign<Constant>(result, entry.dstIndexer(), items[entry.src()],
-                                    entry.srcIndexer());
-    return result;
+    return concatenate_constants(items, dim);
 }
 
 inline Constant matrix(std::vector<std::vector<ScalarConstant>> const& rows) {

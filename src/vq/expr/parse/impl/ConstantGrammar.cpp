@@ -1,37 +1,11 @@
 #include <vq/expr/parse/impl/ConstantGrammarDef.hpp>
 
-#include <lang/core/Concatenator.hpp>
-#include <lang/core/Indexable.hpp>
+#include <lang/core/ConcatenateConstants.hpp>
 
 #include <algorithm>
 
 namespace lang {
 namespace core {
-
-namespace {
-
-ArraySize array_size_of(Constant const& array) {
-    return array_type(array).size();
-}
-
-// The arrays concatenated along dimension dim (counted from 0), in the element type of the
-// first; the kernel refuses sizes that do not fit together and elements that do not convert.
-template <class Arrays>
-Constant concatenate_constants(Arrays const& items, unsigned long dim) {
-    std::vector<ArraySize> sizes;
-    sizes.reserve(items.size());
-    for (Constant const& item : items)
-        sizes.push_back(array_size_of(item));
-    Concatenator const concatenator(dim, sizes);
-    Constant result = indexable::Create<Constant>(
-        ArrayType(array_type(items.front()).base(), concatenator.size()));
-    for (Concatenator::Entry const& entry : concatenator)
-        indexable::Assign<Constant>(result, entry.dstIndexer(), items[entry.src()],
-                                    entry.srcIndexer());
-    return result;
-}
-
-} // namespace
 
 void transform(Constant& target, ScalarConstant const& parsed) {
     target = to_constant(parsed);
