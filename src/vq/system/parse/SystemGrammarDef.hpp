@@ -23,12 +23,10 @@ SystemGrammar<Iterator>::SystemGrammar()
 
     parse::fill_output(mPriority, Priority::count);
     parse::fill_output(mNominalSource, NominalSource::count);
+    std::vector<ObservableFlags::Flag> flags;
     for (unsigned i = 0; i < ObservableFlags::count; ++i)
-        parse::add_keyword(
-            mObservableFlag,
-            boost::lexical_cast<std::string>(
-                parse::OutputPrinted<ObservableFlags::Flag>{ObservableFlags::flag(i)}),
-            ObservableFlags::flag(i));
+        flags.push_back(ObservableFlags::flag(i));
+    parse::fill_table(mObservableFlag, flags, parse::output_text<ObservableFlags::Flag>);
     parse::fill_output(mTransformType, TransformType::count);
 
     auto const& expression = mExpressionGrammar.mExpression;

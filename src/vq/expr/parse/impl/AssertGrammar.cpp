@@ -2,7 +2,6 @@
 
 #include <vq/expr/parse/impl/KeywordTable.hpp>
 
-#include <boost/lexical_cast.hpp>
 
 namespace vq {
 namespace core {
@@ -13,8 +12,8 @@ void transform(Assert& target, AssertV const& parsed) {
 }
 
 void fill_assert_types(boost::spirit::qi::symbols<char, lang::core::AssertType>& table) {
-    for (lang::core::AssertType const type : lang::core::assert_types())
-        parse::add_keyword(table, boost::lexical_cast<std::string>(type), type);
+    parse::fill_table(table, lang::core::assert_types(),
+                      parse::printed_text<lang::core::AssertType>);
 }
 
 } // namespace core

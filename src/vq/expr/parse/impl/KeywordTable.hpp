@@ -6,6 +6,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace vq {
 namespace parse {
@@ -27,19 +28,44 @@ void add_keyword(boost::spirit::qi::symbols<char, E>& table, std::string const& 
         table.add(text, value);
 }
 
+// The printed text of a value, through its operator<<.
+template <class E>
+std::string printed_text(E const& value) {
+    return boost::lexical_cast<std::string>(value);
+}
+
+// The printed text of a value, through its output().
+template <class E>
+std::string output_text(E const& value) {
+    return boost::lexical_cast<std::string>(OutputPrinted<E>{value});
+}
+
+// Fills a table with the values in their order, each under the text that text_of prints.
+template <class E, class Values, class TextOf>
+void fill_table(boost::spirit::qi::symbols<char, E>& table, Values const& values, TextOf text_of) {
+    for (E const& value : values)
+        add_keyword(table, text_of(value), value);
+}
+
+// The values 0 to count - 1 of E.
+template <class E>
+std::vector<E> first_values(int count) {
+    std::vector<E> values;
+    for (int i = 0; i < count; ++i)
+        values.push_back(static_cast<E>(i));
+    return values;
+}
+
 // Fills a table with the values 0 to count - 1 of E, each under the text its operator<< prints.
 template <class E>
 void fill_printed(boost::spirit::qi::symbols<char, E>& table, int count) {
-    for (int i = 0; i < count; ++i)
-        add_keyword(table, boost::lexical_cast<std::string>(static_cast<E>(i)), static_cast<E>(i));
+    fill_table(table, first_values<E>(count), printed_text<E>);
 }
 
 // Fills a table with the values 0 to count - 1 of E, each under the text its output() prints.
 template <class E>
 void fill_output(boost::spirit::qi::symbols<char, E>& table, int count) {
-    for (int i = 0; i < count; ++i)
-        add_keyword(table, boost::lexical_cast<std::string>(OutputPrinted<E>{static_cast<E>(i)}),
-                    static_cast<E>(i));
+    fill_table(table, first_values<E>(count), output_text<E>);
 }
 
 // The bytes that can begin keyword texts or a table's entries, as a character-set definition.
