@@ -2,7 +2,6 @@
 
 #include <vq/expr/parse/impl/KeywordTable.hpp>
 
-
 namespace vq {
 namespace core {
 
