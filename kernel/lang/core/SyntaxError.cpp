@@ -20,16 +20,20 @@ SyntaxError::SyntaxError(std::string const& text)
     : zvx::MessageException("lang:core:SyntaxError", message_for(text))
     , mText(text) {}
 
+SyntaxError::SyntaxError(std::string const& text, std::string const& reason)
+    : zvx::MessageException("lang:core:SyntaxError", message_for(text) + ": " + reason)
+    , mText(text) {}
+
 SyntaxError::~SyntaxError() = default;
 
 SyntaxError* SyntaxError::clone() const {
     return new SyntaxError(*this);
 }
 
-NestingTooDeep::NestingTooDeep(unsigned long limit)
-    : zvx::MessageException("lang:core:NestingTooDeep",
-                            "the text nests expressions, constants, types or events more than " +
-                                std::to_string(limit) + " levels deep") {}
+NestingTooDeep::NestingTooDeep(std::string const& text, unsigned long limit)
+    : SyntaxError(text, "it nests expressions, constants, types or events more than " +
+                            std::to_string(limit) + " levels deep")
+    , mLimit(limit) {}
 
 NestingTooDeep::~NestingTooDeep() = default;
 

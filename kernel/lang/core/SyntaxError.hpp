@@ -16,18 +16,26 @@ public:
     std::string const& text() const noexcept { return mText; }
     SyntaxError* clone() const override;
 
+protected:
+    // A refusal with a reason beyond "not this language", added to the message.
+    SyntaxError(std::string const& text, std::string const& reason);
+
 private:
     std::string mText;
 };
 
 // A text nested deeper than the parser reads: every level of nesting costs stack, and no text
 // may exhaust it.
-class NestingTooDeep : public zvx::MessageException {
+class NestingTooDeep : public SyntaxError {
 public:
-    explicit NestingTooDeep(unsigned long limit);
+    NestingTooDeep(std::string const& text, unsigned long limit);
     ~NestingTooDeep() override;
 
+    unsigned long limit() const noexcept { return mLimit; }
     NestingTooDeep* clone() const override;
+
+private:
+    unsigned long mLimit;
 };
 
 } // namespace core

@@ -127,13 +127,26 @@ using Expressions1 = lang::core::tmpl::Expressions1<Expression>;
 namespace vq {
 namespace core {
 
+// A node releases its operands itself: a chain of operators or postfix elements can be far deeper
+// than a thread's stack allows the nested destructors to go.
 struct Expression::Node {
-    detail::VariantOf<Alternatives>::type value;
+    using Value = detail::VariantOf<Alternatives>::type;
+
+    template <class T>
+    explicit Node(T&& alternative)
+        : value(std::forward<T>(alternative)) {}
+    Node(Node const&) = delete;
+    Node& operator=(Node const&) = delete;
+    ~Node();
+
+    union {
+        Value value;
+    };
 };
 
 template <class T, class>
 Expression::Expression(T alternative)
-    : mNode(std::make_shared<Node const>(Node{std::move(alternative)})) {}
+    : mNode(std::make_shared<Node const>(std::move(alternative))) {}
 
 inline unsigned long Expression::id() const noexcept {
     return node().value.index();

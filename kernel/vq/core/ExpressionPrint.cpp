@@ -191,6 +191,21 @@ bool is_form_word(lang::core::ValuePath const& path) {
            words.count(boost::lexical_cast<std::string>(*id)) != 0;
 }
 
+// The operand of a postfix form (an index, an extraction or a postfix operator), or nullptr.
+Expression const* postfix_operand_of(Expression const& e) {
+    if (Op const* op = e.get_if<Op>())
+        return form_of(*op) == OpForm::Postfix ? &op->operands()[0] : nullptr;
+    if (auto const* index = e.get_if<lang::core::tmpl::BlockIndex<Expression>>())
+        return &index->operands()[0];
+    if (auto const* index = e.get_if<lang::core::tmpl::ArrayIndex<Expression>>())
+        return &index->indexed();
+    if (auto const* index = e.get_if<lang::core::tmpl::ScalarIndex<Expression>>())
+        return &index->indexed();
+    if (auto const* extract = e.get_if<lang::core::tmpl::Extract<Expression>>())
+        return &extract->extracted();
+    return nullptr;
+}
+
 // Calls f with the alternative that e holds.
 template <class F, class... Ts>
 void visit_alternative(Expression const& e, F&& f, detail::TypeList<Ts...>) {
@@ -286,8 +301,7 @@ private:
             expression(op.operands()[0], {Slot::PrefixOperand});
             return;
         case OpForm::Postfix:
-            postfix_operand(op.operands()[0], slot);
-            mOut << syntax.token;
+            print_postfix(op, op.operands()[0], slot);
             return;
         default:
             mOut << op.id() << '(';
@@ -328,35 +342,61 @@ private:
         }
     }
 
-    void postfix_operand(Expression const& e, Slot const& slot) {
-        expression(e, {Slot::PostfixOperand, 0, 0, slot.signedLiteral, true});
+    // The operand of a postfix element and the postfix elements below it are printed from the
+    // innermost operand outwards without recursion, so that long chains print at any length.
+    void postfix_operand(Expression const& operand, Slot const& slot) {
+        std::vector<Expression const*> chain;
+        Expression const* innermost = &operand;
+        while (Expression const* next = postfix_operand_of(*innermost)) {
+            chain.push_back(innermost);
+            innermost = next;
+        }
+        expression(*innermost, {Slot::PostfixOperand, 0, 0, slot.signedLiteral, true});
+        for (auto element = chain.rbegin(); element != chain.rend(); ++element)
+            visit_alternative(
+                **element, [&](auto const& form) { postfix_element(form); },
+                Expression::Alternatives());
     }
 
+    template <class PostfixForm>
+    void print_postfix(PostfixForm const& form, Expression const& operand, Slot const& slot) {
+        postfix_operand(operand, slot);
+        postfix_element(form);
+    }
     void print(lang::core::tmpl::BlockIndex<Expression> const& index, Slot const& slot) {
-        postfix_operand(index.operands()[0], slot);
+        print_postfix(index, index.operands()[0], slot);
+    }
+    void print(lang::core::tmpl::ArrayIndex<Expression> const& index, Slot const& slot) {
+        print_postfix(index, index.indexed(), slot);
+    }
+    void print(lang::core::tmpl::ScalarIndex<Expression> const& index, Slot const& slot) {
+        print_postfix(index, index.indexed(), slot);
+    }
+    void print(lang::core::tmpl::Extract<Expression> const& extract, Slot const& slot) {
+        print_postfix(extract, extract.extracted(), slot);
+    }
+
+    void postfix_element(Op const& op) { mOut << syntax_of(op.id()).token; }
+    void postfix_element(lang::core::tmpl::BlockIndex<Expression> const& index) {
         mOut << "#[";
         expression(index.operands()[1], Slot());
         mOut << ']';
     }
-
-    void print(lang::core::tmpl::ArrayIndex<Expression> const& index, Slot const& slot) {
-        postfix_operand(index.indexed(), slot);
+    void postfix_element(lang::core::tmpl::ArrayIndex<Expression> const& index) {
         mOut << "@[";
         list(index.indices());
         mOut << ']';
     }
-
-    void print(lang::core::tmpl::ScalarIndex<Expression> const& index, Slot const& slot) {
-        postfix_operand(index.indexed(), slot);
+    void postfix_element(lang::core::tmpl::ScalarIndex<Expression> const& index) {
         mOut << '[';
         list(index.indices());
         mOut << ']';
     }
-
-    void print(lang::core::tmpl::Extract<Expression> const& extract, Slot const& slot) {
-        postfix_operand(extract.extracted(), slot);
+    void postfix_element(lang::core::tmpl::Extract<Expression> const& extract) {
         mOut << '{' << extract.position() << '}';
     }
+    template <class Other>
+    void postfix_element(Other const&) {} // only the forms above have an operand of their own
 
     template <lang::core::ConditionalId Kind>
     void print(lang::core::tmpl::ConditionalNode<Expression, Kind> const& conditional,

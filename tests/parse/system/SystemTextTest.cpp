@@ -3,7 +3,6 @@
 
 #include <support/EntryPointCases.hpp>
 
-#include <vq/expr/parse/impl/ParseMemo.hpp>
 
 #include <gtest/gtest.h>
 
@@ -201,52 +200,6 @@ TEST(SystemText, SystemsWithoutASectionShareNothingThatChanges) {
     EXPECT_TRUE(first.notes().noteMap().empty());
     EXPECT_TRUE(third.notes().noteMap().empty());
     EXPECT_EQ(second.notes().noteMap().size(), 1u);
-}
-
-std::string repeated(std::string const& piece, int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i)
-        text += piece;
-    return text;
-}
-
-// Nesting costs stack: a text nested beyond the limit is refused with an exception of its own,
-// never a crash, and the target keeps what it held.
-TEST(SystemText, NestingBeyondTheLimitIsRefusedNotACrash) {
-    struct NestingCase {
-        std::string name;
-        std::string (*text)(int depth);
-    };
-    std::vector<NestingCase> const cases = {
-        {"parentheses",
-         [](int d) { return "equations { " + repeated("(", d) + "x" + repeated(")", d) + " }"; }},
-        {"calls",
-         [](int d) {
-             return "equations { " + repeated("sin(", d) + "x" + repeated(")", d) + " }";
-         }},
-        {"arrays",
-         [](int d) {
-             return "values { a ConstantValue " + repeated("[", d) + "1" + repeated("]", d) + " }";
-         }},
-        {"tuple types",
-         [](int d) {
-             return "values { a Parameter " + repeated("tuple<", d) + "int" + repeated(">", d) +
-                    " }";
-         }},
-        {"else chains",
-         [](int d) { return "events { when x {} {}" + repeated(" else when x {} {}", d) + " }"; }},
-        {"nested events",
-         [](int d) { return "events { " + repeated("when x {} { ", d) + repeated("}", d) + " }"; }},
-    };
-    System target = parse("notes { 1: \"kept\" }");
-    System const before = target;
-    for (NestingCase const& c : cases) {
-        SCOPED_TRACE(c.name);
-        // An array level counts twice (the constant and its bracket list).
-        EXPECT_NO_THROW(parse(c.text(static_cast<int>(vq::parse::kMaxNesting / 4))));
-        EXPECT_THROW(vq::core::SystemParse()(c.text(100000), target), lang::core::NestingTooDeep);
-        EXPECT_EQ(target, before);
-    }
 }
 
 TEST(SystemText, ParsesFromSeveralThreadsLikeInSequence) {

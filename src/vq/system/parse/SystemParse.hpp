@@ -25,7 +25,8 @@ namespace core {
 class SystemParse {
 public:
     // Parses text as one system. Throws lang::core::SyntaxError (holding text) when the text is
-    // no system, or the exception of a check that refused a part; target changes only on success.
+    // no system (lang::core::NestingTooDeep when it nests more than vq::parse::kMaxNesting levels
+    // deep), or the exception of a check that refused a part; target changes only on success.
     void operator()(std::string const& text, System& target) const;
     // Parses text as one bundle: a system, then optionally its named subsystems.
     void operator()(std::string const& text, SystemBundle& target) const;

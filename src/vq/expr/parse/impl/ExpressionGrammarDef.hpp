@@ -84,6 +84,7 @@ ExpressionGrammar<Iterator>::ExpressionGrammar()
 
     mPrefixOpV = mPrefixOps >> mUnaryExpression;
     mPrefixOp = mPrefixOpV;
+    parse::limit_nesting(mPrefixOp);
     mPrefixOp.name("mPrefixOp");
     mUnaryExpression = mPrefixOp | mHighInfixExpression;
     mUnaryExpression.name("mUnaryExpression");

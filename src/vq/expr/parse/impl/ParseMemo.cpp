@@ -1,7 +1,5 @@
 #include <vq/expr/parse/impl/ParseMemo.hpp>
 
-#include <lang/core/SyntaxError.hpp>
-
 namespace vq {
 namespace parse {
 namespace {
@@ -24,9 +22,12 @@ ParseMemo* ParseMemo::current() noexcept {
     return currentMemo;
 }
 
+NestingLimitReached::NestingLimitReached()
+    : std::runtime_error("nesting limit reached") {}
+
 NestingLevel::NestingLevel() {
     if (nestingDepth == kMaxNesting)
-        throw lang::core::NestingTooDeep(kMaxNesting);
+        throw NestingLimitReached();
     ++nestingDepth;
 }
 

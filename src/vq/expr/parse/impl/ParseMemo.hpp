@@ -9,6 +9,7 @@
 #include <boost/functional/hash.hpp>
 
 #include <cstddef>
+#include <stdexcept>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
@@ -131,17 +132,20 @@ struct MemoizedParse {
     }
 };
 
-// How deep the nesting rules may call each other on one thread. A level of expression nesting
-// costs a few kilobytes of stack, so this keeps any text well inside a thread's stack; the
-// frames of a build with AddressSanitizer are about ten times larger.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr unsigned long kMaxNesting = 128;
-#else
+// How deep the nesting rules may call each other on one thread: every bracket, brace, call,
+// parenthesis, prefix operator, tuple type and event level counts one. A level costs at most
+// about 8 KiB of stack in an optimised build, so a text at the limit parses within 4 MiB; the
+// frames of a build with a sanitizer are several times larger, and deep texts need a thread with
+// a larger stack there.
 constexpr unsigned long kMaxNesting = 512;
-#endif
 
-// Counts the nesting rules running on this thread; throws lang::core::NestingTooDeep past the
-// limit.
+// Thrown by a nesting rule past the limit; the entry points turn it into
+// lang::core::NestingTooDeep, which holds the whole text.
+struct NestingLimitReached : std::runtime_error {
+    NestingLimitReached();
+};
+
+// Counts the nesting rules running on this thread; throws NestingLimitReached past the limit.
 class NestingLevel {
 public:
     NestingLevel();
