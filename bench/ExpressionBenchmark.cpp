@@ -40,10 +40,11 @@ void parse_expression(benchmark::State& state, std::string const& text) {
     state.SetBytesProcessed(state.iterations() * static_cast<long>(text.size()));
 }
 
-// Nesting open ... inner ... close state.range(0) levels deep.
+// Nesting open ... inner ... close state.range(0) levels deep; the label shows one level.
 void Nested(benchmark::State& state, std::string const& open, std::string const& inner,
             std::string const& close) {
     parse_expression(state, nested(open, inner, close, state.range(0)));
+    state.SetLabel(nested(open, inner, close, 1));
 }
 
 void FlatSum(benchmark::State& state) {

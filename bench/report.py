@@ -1,0 +1,267 @@
+#!/usr/bin/env python3
+"""Writes bench/README.md from the JSON output of vqparse_bench.
+
+Usage: report.py RESULTS.json README.md
+
+Every figure is the CPU time of the benchmark thread (or the rate computed from it); with
+--benchmark_repetitions the median of the repetitions is taken. Benchmarks missing from the
+results (filtered out, or failed) are shown as such.
+"""
+
+import json
+import sys
+
+MB = float(1 << 20)
+SYSTEM_10MB = 10 << 20
+
+KINDS = [
+    ("GeneratedSystem", 1 << 20, "system"),
+    ("GeneratedSystem", SYSTEM_10MB, "system"),
+    ("GeneratedSystem", 40 << 20, "system"),
+    ("GeneratedBundle", SYSTEM_10MB, "bundle: the system and 4 subsystems"),
+    ("GeneratedTestSystems", SYSTEM_10MB, "test systems: 20 entries"),
+    ("GeneratedTestBundles", SYSTEM_10MB, "test bundles: 10 entries of a system and 3 subsystems"),
+]
+JSON_PARSERS = [
+    ("JsonRapidJson", "RapidJSON `rapidjson::Document::Parse`"),
+    ("JsonNlohmann", "nlohmann `nlohmann::json::parse`"),
+]
+GRAMMARS = [
+    ("SystemGrammar", "`System`"),
+    ("SystemBundleGrammar", "`SystemBundle`"),
+    ("TestSystemsGrammar", "`TestSystems`"),
+    ("TestSystemBundlesGrammar", "`TestSystemBundles`"),
+]
+NESTING_DEPTHS = [10, 20, 40, 80]
+TIME_UNITS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+
+
+def significant(value, digits=3):
+    """value with about digits significant digits, without exponent notation."""
+    if value == 0:
+        return "0"
+    text = "%.*g" % (digits, value)
+    return "%.0f" % value if "e" in text else text
+
+
+class Results:
+    def __init__(self, document):
+        self.context = document.get("context", {})
+        self.runs = {}
+        for run in document.get("benchmarks", []):
+            if run.get("run_type") == "aggregate" and run.get("aggregate_name") != "median":
+                continue
+            key = self._key(run["run_name"])
+            # A median aggregate replaces the repetitions it summarises.
+            if run.get("run_type") == "aggregate" or key not in self.runs:
+                self.runs[key] = run
+
+    @staticmethod
+    def _key(run_name):
+        """The name and arguments of a run, without the options Google Benchmark appends."""
+        options = ("iterations:", "repeats:", "min_time:", "real_time", "threads:")
+        return tuple(part for part in run_name.split("/") if not part.startswith(options))
+
+    def get(self, *key):
+        run = self.runs.get(tuple(str(part) for part in key))
+        if run is None or run.get("error_occurred"):
+            return None
+        return run
+
+    def error(self, *key):
+        run = self.runs.get(tuple(str(part) for part in key))
+        if run is None:
+            return "not run"
+        return "failed: " + run.get("error_message", "")
+
+    @staticmethod
+    def seconds(run):
+        return run["cpu_time"] * TIME_UNITS[run["time_unit"]]
+
+    @staticmethod
+    def mb_per_second(run):
+        return run["bytes_per_second"] / MB
+
+    def text_bytes(self, run):
+        return run["bytes_per_second"] * self.seconds(run)
+
+
+def table(header, rows):
+    lines = ["| " + " | ".join(header) + " |", "|" + "|".join("---" for _ in header) + "|"]
+    lines += ["| " + " | ".join(row) + " |" for row in rows]
+    return "\n".join(lines)
+
+
+def milliseconds(results, run):
+    return significant(results.seconds(run) * 1e3)
+
+
+def kinds_section(results):
+    ours = results.get("GeneratedSystem", SYSTEM_10MB)
+    rows = []
+    for name, size, kind in KINDS:
+        run = results.get(name, size)
+        if run is None:
+            rows.append([kind, "%d MB" % (size >> 20), results.error(name, size), "", "", ""])
+            continue
+        relative = (significant(results.mb_per_second(run) / results.mb_per_second(ours))
+                    if ours else "")
+        rows.append([kind, "%d MB" % (size >> 20), significant(results.text_bytes(run) / MB),
+                     milliseconds(results, run), significant(results.mb_per_second(run)), relative])
+    return ("## Texts of each kind\n\n"
+            "Generated texts of every section; the bundle and the test collections are made of "
+            "copies of a generated system, so their speed compares directly with the system's.\n\n"
+            + table(["Text", "Requested", "Size (MB)", "Time (ms)", "MB/s", "MB/s ÷ 10 MB system"],
+                    rows))
+
+
+def json_section(results):
+    ours = results.get("GeneratedSystem", SYSTEM_10MB)
+    rows = []
+    if ours:
+        rows.append(["this library, system text", significant(results.text_bytes(ours) / MB),
+                     milliseconds(results, ours), significant(results.mb_per_second(ours)), "1",
+                     "1"])
+    else:
+        rows.append(["this library, system text", results.error("GeneratedSystem", SYSTEM_10MB),
+                     "", "", "", ""])
+    for name, parser in JSON_PARSERS:
+        run = results.get(name, SYSTEM_10MB)
+        if run is None:
+            rows.append([parser, results.error(name, SYSTEM_10MB), "", "", "", ""])
+            continue
+        rows.append([parser, significant(results.text_bytes(run) / MB), milliseconds(results, run),
+                     significant(results.mb_per_second(run)),
+                     significant(results.mb_per_second(run) / results.mb_per_second(ours))
+                     if ours else "",
+                     significant(results.seconds(ours) / results.seconds(run)) if ours else ""])
+    return ("## The same model as JSON\n\n"
+            "The model of the 10 MB generated system written as JSON (the same entries and "
+            "random choices; expressions as trees of `{\"op\": ..., \"args\": [...]}` objects "
+            "with paths and numbers as leaves) and parsed into a DOM. JSON needs more bytes for "
+            "the same model, so the time for the model is the fairer comparison: the last column "
+            "says how many times as fast as this library a parser reads it. MB/s counts each "
+            "parser's own input.\n\n"
+            + table(["Parser", "Input (MB)", "Time (ms)", "MB/s", "MB/s ÷ ours",
+                     "Our time ÷ its time"], rows))
+
+
+def construction_section(results):
+    rows = []
+    for grammar, entry in GRAMMARS:
+        name = "GrammarConstruction<%s>" % grammar
+        run = results.get(name)
+        rows.append(["`%s`" % grammar, entry,
+                     significant(results.seconds(run) * 1e6) if run else results.error(name)])
+    return ("## Grammar construction\n\n"
+            "Each entry point builds its grammar on its first call; this is that one-time "
+            "cost.\n\n" + table(["Grammar", "First call of the entry point for", "Time (µs)"],
+                                rows))
+
+
+def nesting_section(results):
+    forms = []
+    for key, run in results.runs.items():
+        if len(key) == 3 and key[0] == "Nested" and key[1] not in forms:
+            forms.append(key[1])
+    rows = []
+    for form in forms:
+        runs = [results.get("Nested", form, depth) for depth in NESTING_DEPTHS]
+        label = next((run.get("label", "") for run in runs if run), "")
+        cells = [significant(results.seconds(run) * 1e6) if run else
+                 results.error("Nested", form, depth) for run, depth in zip(runs, NESTING_DEPTHS)]
+        ratio = (significant(results.seconds(runs[-1]) / results.seconds(runs[0]))
+                 if runs[0] and runs[-1] else "")
+        rows.append([form, "`%s`" % label] + cells + [ratio])
+    header = (["Form", "One level"] + ["Depth %d (µs)" % depth for depth in NESTING_DEPTHS]
+              + ["Depth %d ÷ depth %d" % (NESTING_DEPTHS[-1], NESTING_DEPTHS[0])])
+    return ("## Nesting depth\n\n"
+            "One expression nesting a form 10 to 80 levels deep. The text grows linearly with "
+            "the depth, so linear parsing time gives a ratio of about %d from depth %d to depth "
+            "%d; a larger ratio means the cost of a level grows with the depth.\n\n"
+            % (NESTING_DEPTHS[-1] // NESTING_DEPTHS[0], NESTING_DEPTHS[0], NESTING_DEPTHS[-1])
+            + table(header, rows))
+
+
+def expressions_section(results):
+    rows = []
+    for name, arg, what in [("FlatSum", 100000, "a sum of 100000 paths"),
+                            ("RealisticExpressions", 10 << 20,
+                             "10 MB of short equations, parsed one by one")]:
+        run = results.get(name, arg)
+        if run is None:
+            rows.append([what, results.error(name, arg), ""])
+            continue
+        rows.append([what, milliseconds(results, run), significant(results.mb_per_second(run))])
+    return "## Flat expressions\n\n" + table(["Text", "Time (ms)", "MB/s"], rows)
+
+
+def keyed_section(results):
+    rows = []
+    for count in [10000, 100000, 1000000]:
+        run = results.get("KeyedInsertion", count)
+        if run is None:
+            rows.append([str(count), results.error("KeyedInsertion", count), ""])
+            continue
+        rows.append([str(count), milliseconds(results, run),
+                     significant(1e9 / run["items_per_second"])])
+    return ("## Keyed insertion\n\n"
+            "Filing the entries of a section by key, every tenth key a repeat: the time per "
+            "entry must stay flat as the section grows.\n\n"
+            + table(["Entries", "Time (ms)", "ns per entry"], rows))
+
+
+def machine_section(results):
+    context = results.context
+    load = context.get("load_avg")
+    cpus = context.get("nproc", context.get("num_cpus", "?"))
+    lines = [
+        "- CPU: %s, %s logical CPUs (`nproc`)" % (context.get("cpu_model", "unknown"), cpus),
+        "- Date: %s" % context.get("date", "unknown"),
+    ]
+    if load:
+        lines.append("- Load average when the run started: %s"
+                     % ", ".join("%.2f" % value for value in load))
+    if context.get("cpu_scaling_enabled"):
+        lines.append("- CPU frequency scaling was enabled: figures vary more from run to run")
+    return "## Machine\n\n" + "\n".join(lines)
+
+
+def report(results):
+    sections = [
+        "# Benchmarks\n\n"
+        "`vqparse_bench` (Google Benchmark) measures how fast the library parses: generated "
+        "texts of each kind, the same model as JSON parsed by RapidJSON and nlohmann::json for "
+        "comparison, the one-time construction of each grammar, expressions nested 10 to 80 "
+        "levels deep, flat expressions, and the keyed insertion of section entries. Times are "
+        "the CPU time of the benchmark thread per parse; MB are 2^20 bytes. Other work on the "
+        "machine makes figures vary between runs.\n\n"
+        "Rerun everything and regenerate this file (it is written by `bench/report.py` from "
+        "`bench/results.json`; do not edit it by hand):\n\n"
+        "    bash scripts/run-benchmarks.sh\n\n"
+        "Arguments go to the benchmark program, e.g. `--benchmark_repetitions=5` (the report "
+        "then shows medians). The program's warning that the library was built as DEBUG is about "
+        "Debian's build of Google Benchmark itself; the benchmarks and this library are built "
+        "optimised (the `bench` preset is a Release build).",
+        machine_section(results),
+        kinds_section(results),
+        json_section(results),
+        construction_section(results),
+        nesting_section(results),
+        expressions_section(results),
+        keyed_section(results),
+    ]
+    return "\n\n".join(sections) + "\n"
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit("usage: report.py RESULTS.json README.md")
+    with open(sys.argv[1], encoding="utf-8") as results_file:
+        results = Results(json.load(results_file))
+    with open(sys.argv[2], "w", encoding="utf-8") as readme:
+        readme.write(report(results))
+
+
+if __name__ == "__main__":
+    main()
