@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build libboost-dev libboost-regex-dev libboost-filesystem-dev
-          libgtest-dev libgmock-dev libbenchmark-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+          rapidjson-dev nlohmann-json3-dev)
 
 missing=()
 for package in "${packages[@]}"; do
