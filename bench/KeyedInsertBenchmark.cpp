@@ -20,7 +20,6 @@ lang::core::ValuePath path_of(long i) {
 // count entries of which every tenth repeats an earlier key.
 vq::core::ValuesV entries_with_repeats(long count) {
     vq::core::ValuesV entries;
-    entries.reserve(static_cast<std::size_t>(count));
     for (long i = 0; i < count; ++i)
         entries.emplace_back(path_of(i % 10 == 9 ? i / 2 : i), vq::core::Value());
     return entries;

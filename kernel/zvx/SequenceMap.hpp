@@ -43,6 +43,13 @@ public:
     void detach() { own(); }
     bool is_shared() const noexcept { return mImpl.use_count() != 1; }
 
+    // Makes room for n entries in all, so that a map filled with a known number of entries
+    // holds no unused room.
+    void reserve(std::size_t n) {
+        Impl& impl = own();
+        impl.entries.reserve(n);
+        impl.index.reserve(n);
+    }
     // Appends an entry at the end of the list without filing its key in the index.
     void append(K key, V value) { own().entries.emplace_back(std::move(key), std::move(value)); }
     // Files the last entry's key in the index unless the key is already filed; one look-up.

@@ -46,6 +46,9 @@ public:
     template <class It, class = typename std::iterator_traits<It>::iterator_category>
     SharedVector(It first, It last)
         : SharedVector() {
+        using Category = typename std::iterator_traits<It>::iterator_category;
+        if constexpr (std::is_base_of_v<std::forward_iterator_tag, Category>)
+            reserve(static_cast<size_type>(std::distance(first, last)));
         for (; first != last; ++first)
             push_back(*first);
     }
@@ -83,9 +86,11 @@ public:
         return mBlock == other.mBlock;
     }
 
+    // A block of exactly n slots: a vector whose final size is known wastes no room, while
+    // appending grows into blocks of a power of two bytes.
     void reserve(size_type n) {
         if (n > capacity() || is_shared())
-            reallocate(std::max(n, size()));
+            reallocate(std::max(n, size()), BlockSize::Exact);
     }
     void push_back(T const& item) { emplace_back(item); }
     void push_back(T&& item) { emplace_back(std::move(item)); }
@@ -148,11 +153,15 @@ private:
         std::destroy(elements(block), elements(block) + block->size);
         ::operator delete(block);
     }
-    // The byte size of a block for n elements, rounded up to the next power of two.
-    static std::size_t block_bytes(std::size_t n) {
+    enum class BlockSize { PowerOfTwo, Exact };
+
+    // The byte size of a block for n elements, rounded up to the next power of two unless exact.
+    static std::size_t block_bytes(std::size_t n, BlockSize size) {
         if (n > (static_cast<std::size_t>(-1) / 2 - kElementOffset) / sizeof(T))
             throw std::bad_alloc();
         std::size_t const needed = kElementOffset + n * sizeof(T);
+        if (size == BlockSize::Exact)
+            return needed;
         std::size_t bytes = 1;
         while (bytes < needed)
             bytes <<= 1;
@@ -173,8 +182,8 @@ private:
     }
 
     // Moves (or, from a shared block, copies) the elements into a new block of at least n slots.
-    void reallocate(std::size_t n) {
-        std::size_t const bytes = block_bytes(n);
+    void reallocate(std::size_t n, BlockSize blockSize = BlockSize::PowerOfTwo) {
+        std::size_t const bytes = block_bytes(n, blockSize);
         auto* block = static_cast<Header*>(::operator new(bytes));
         ::new (static_cast<void*>(block)) Header{{1}, (bytes - kElementOffset) / sizeof(T), 0};
         T* target = elements(block);

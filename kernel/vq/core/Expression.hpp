@@ -106,12 +106,50 @@ private:
 };
 
 namespace detail {
+
+// An alternative kept in a block of its own, so that the rare large forms do not make every node
+// as large as they are.
+template <class T>
+class Boxed {
+public:
+    explicit Boxed(T value)
+        : mValue(std::make_unique<T const>(std::move(value))) {}
+
+    T const& get() const noexcept { return *mValue; }
+
+    friend bool operator==(Boxed const& a, Boxed const& b) { return a.get() == b.get(); }
+
+private:
+    std::unique_ptr<T const> mValue;
+};
+
+// How a node stores an alternative: in place up to this size, boxed beyond it.
+constexpr std::size_t kInlineAlternativeBytes = 32;
+template <class T>
+using Stored = std::conditional_t<(sizeof(T) > kInlineAlternativeBytes), Boxed<T>, T>;
+
+template <class T>
+T const& stored_value(T const& value) noexcept {
+    return value;
+}
+template <class T>
+T const& stored_value(Boxed<T> const& value) noexcept {
+    return value.get();
+}
+
 template <class List>
 struct VariantOf;
 template <class... Ts>
 struct VariantOf<TypeList<Ts...>> {
     using type = std::variant<Ts...>;
 };
+template <class List>
+struct StoredVariantOf;
+template <class... Ts>
+struct StoredVariantOf<TypeList<Ts...>> {
+    using type = std::variant<Stored<Ts>...>;
+};
+
 } // namespace detail
 
 using Expressions = lang::core::tmpl::Expressions<Expression>;
@@ -130,11 +168,12 @@ namespace core {
 // A node releases its operands itself: a chain of operators or postfix elements can be far deeper
 // than a thread's stack allows the nested destructors to go.
 struct Expression::Node {
-    using Value = detail::VariantOf<Alternatives>::type;
+    using Value = detail::StoredVariantOf<Alternatives>::type;
 
     template <class T>
     explicit Node(T&& alternative)
-        : value(std::forward<T>(alternative)) {}
+        : value(std::in_place_type<detail::Stored<std::decay_t<T>>>, std::forward<T>(alternative)) {
+    }
     Node(Node const&) = delete;
     Node& operator=(Node const&) = delete;
     ~Node();
@@ -154,7 +193,8 @@ inline unsigned long Expression::id() const noexcept {
 
 template <class T>
 T const* Expression::get_if() const noexcept {
-    return std::get_if<T>(&node().value);
+    auto const* stored = std::get_if<detail::Stored<T>>(&node().value);
+    return stored ? &detail::stored_value(*stored) : nullptr;
 }
 
 template <class T>

@@ -1,19 +1,24 @@
 #pragma once
 
+#include <vq/expr/parse/impl/ParseMemo.hpp>
+
 #include <vq/core/System.hpp>
 
 #include <lang/core/Path.hpp>
 
+#include <deque>
 #include <utility>
 #include <vector>
 
 namespace vq {
 namespace core {
 
-// The entries of a keyed section in text order, repeated keys included.
-using ValuesV = std::vector<std::pair<lang::core::ValuePath, Value>>;
-using ObservablesV = std::vector<std::pair<lang::core::ValuePath, Observable>>;
-using SubsystemInstancesV = std::vector<std::pair<lang::core::ContainerPath, SubsystemInstance>>;
+// The entries of a keyed section in text order, repeated keys included. Kept in a deque: it grows
+// without the unused room of a doubling vector, and the largest sections are read whole before
+// they are filed.
+using ValuesV = std::deque<std::pair<lang::core::ValuePath, Value>>;
+using ObservablesV = std::deque<std::pair<lang::core::ValuePath, Observable>>;
+using SubsystemInstancesV = std::deque<std::pair<lang::core::ContainerPath, SubsystemInstance>>;
 
 // Uses the parsed key itself as the map's key.
 struct KeyAsParsed {
@@ -23,10 +28,18 @@ struct KeyAsParsed {
     }
 };
 
-// Makes a subsystem's identity from its parsed container path, sharing the elements.
+// Files a parsed value path under the storage of the equal paths read before it.
+struct SharedPathKey {
+    lang::core::ValuePath operator()(lang::core::ValuePath const& path) const {
+        return parse::shared_path(path);
+    }
+};
+
+// Makes a subsystem's identity from its parsed container path, sharing the elements with the
+// equal container paths read before it.
 struct SubsystemKey {
-    SubsystemId operator()(lang::core::ContainerPath const& path) const noexcept {
-        return SubsystemId(path.elements());
+    SubsystemId operator()(lang::core::ContainerPath const& path) const {
+        return SubsystemId(parse::shared_container(path).elements());
     }
 };
 
@@ -35,12 +48,13 @@ struct SubsystemKey {
 // later entry under it is dropped without a message. The map handed in keeps what it holds.
 template <class Map, class Pairs, class MakeKey = KeyAsParsed>
 void insert_keyed(Map& map, Pairs const& pairs, MakeKey makeKey = MakeKey()) {
+    if (pairs.empty())
+        return;
+    // Copy a map shared with others (such as a grammar's empty default) before its first change,
+    // so that they never see it; afterwards the map is its own.
+    map.reserve(map.size() + pairs.size());
     for (auto const& pair : pairs) {
         typename Map::key_type key = makeKey(pair.first);
-        // Copy a map shared with others (such as a grammar's empty default) before its first
-        // change, so that they never see it; afterwards the map is its own.
-        if (map.is_shared())
-            map.detach();
         map.append(std::move(key), pair.second);
         bool filed = false;
         try {

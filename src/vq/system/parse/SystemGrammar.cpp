@@ -17,11 +17,11 @@ void transform(Notes& target, NotesV const& parsed) {
 }
 
 void transform(Values& target, ValuesV const& parsed) {
-    insert_keyed(target, parsed);
+    insert_keyed(target, parsed, SharedPathKey());
 }
 
 void transform(Observables& target, ObservablesV const& parsed) {
-    insert_keyed(target, parsed);
+    insert_keyed(target, parsed, SharedPathKey());
 }
 
 void transform(SubsystemInstances& target, SubsystemInstancesV const& parsed) {

@@ -1,5 +1,7 @@
 #include <vq/expr/parse/impl/ParseMemo.hpp>
 
+#include <cstring>
+
 namespace vq {
 namespace parse {
 namespace {
@@ -33,6 +35,70 @@ NestingLevel::NestingLevel() {
 
 NestingLevel::~NestingLevel() {
     --nestingDepth;
+}
+
+lang::core::ContainerPath shared_container(lang::core::ContainerPath const& path) {
+    ParseMemo* memo = currentMemo;
+    if (!memo)
+        return path;
+    return *memo->mContainers.insert(path).first;
+}
+
+core::Expression path_expression(lang::core::ValuePath const& path) {
+    ParseMemo* memo = currentMemo;
+    if (!memo)
+        return core::Expression(path);
+    auto const found = memo->mPaths.find(path, ParseMemo::PathHash(), ParseMemo::PathEqual());
+    if (found != memo->mPaths.end())
+        return *found;
+    lang::core::ContainerPath const container = shared_container(path.container());
+    core::Expression const expression(
+        container.elements().shares_storage_with(path.container().elements())
+            ? path
+            : lang::core::ValuePath(container, path.tail()));
+    memo->mPaths.insert(expression);
+    return expression;
+}
+
+std::size_t ParseMemo::PathHash::operator()(lang::core::ValuePath const& path) const {
+    return hash_value(path);
+}
+
+std::size_t ParseMemo::PathHash::operator()(core::Expression const& e) const {
+    return hash_value(e.get<lang::core::ValuePath>());
+}
+
+bool ParseMemo::PathEqual::operator()(core::Expression const& a, core::Expression const& b) const {
+    return a.get<lang::core::ValuePath>() == b.get<lang::core::ValuePath>();
+}
+
+bool ParseMemo::PathEqual::operator()(lang::core::ValuePath const& path,
+                                      core::Expression const& e) const {
+    return path == e.get<lang::core::ValuePath>();
+}
+
+core::Expression constant_expression(lang::core::Constant const& constant) {
+    ParseMemo* memo = currentMemo;
+    lang::core::ScalarConstant const* scalar = constant.get_if<lang::core::ScalarConstant>();
+    if (!memo || !scalar)
+        return core::Expression(constant);
+    ParseMemo::ScalarKey const key = scalar->visit([&](auto value) {
+        std::uint64_t bits = 0;
+        auto const number = value.value();
+        static_assert(sizeof(number) <= sizeof(bits));
+        std::memcpy(&bits, &number, sizeof(number));
+        return ParseMemo::ScalarKey(static_cast<std::size_t>(scalar->type()), bits);
+    });
+    auto const found = memo->mScalars.find(key);
+    if (found != memo->mScalars.end())
+        return found->second;
+    core::Expression const expression(constant);
+    memo->mScalars.emplace(key, expression);
+    return expression;
+}
+
+lang::core::ValuePath shared_path(lang::core::ValuePath const& path) {
+    return path_expression(path).get<lang::core::ValuePath>();
 }
 
 bool opens_bracket_or_brace(Iterator first, Iterator last) {

@@ -7,8 +7,10 @@
 #include <lang/core/Constant.hpp>
 
 #include <boost/functional/hash.hpp>
+#include <boost/unordered_set.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <tuple>
 #include <unordered_map>
@@ -64,7 +66,41 @@ private:
     std::tuple<Table<core::Expression>, Table<lang::core::Constant>> mTables;
     std::unordered_set<Key, KeyHash> mFailures;
     unsigned long mDepth = 0;
+    // The value-path expressions read in the call, found by their path; see shared_path().
+    struct PathHash {
+        std::size_t operator()(lang::core::ValuePath const& path) const;
+        std::size_t operator()(core::Expression const& e) const;
+    };
+    struct PathEqual {
+        bool operator()(core::Expression const& a, core::Expression const& b) const;
+        bool operator()(lang::core::ValuePath const& path, core::Expression const& e) const;
+    };
+    boost::unordered_set<core::Expression, PathHash, PathEqual> mPaths;
+    std::unordered_set<lang::core::ContainerPath, boost::hash<lang::core::ContainerPath>>
+        mContainers;
+
+    // A scalar by the alternative it holds and the bits of its value, so that values equal
+    // as numbers but written differently (0 and -0, NaN payloads) are told apart.
+    using ScalarKey = std::pair<std::size_t, std::uint64_t>;
+    std::unordered_map<ScalarKey, core::Expression, boost::hash<ScalarKey>> mScalars;
+
+    friend core::Expression path_expression(lang::core::ValuePath const& path);
+    // The expression of a constant; within a parse call, equal scalars share one node.
+    core::Expression constant_expression(lang::core::Constant const& constant);
+    friend core::Expression constant_expression(lang::core::Constant const& constant);
+    friend lang::core::ContainerPath shared_container(lang::core::ContainerPath const& path);
 };
+
+// Texts name the same paths and containers over and over. Paths are immutable and compare by
+// value, so within a parse call every equal path (container path) is given the storage of the
+// first one read, and every equal value-path expression the one node: a parsed model then takes
+// a fraction of the memory of a copy per occurrence. Outside a parse call these return a path or
+// expression of their own.
+lang::core::ContainerPath shared_container(lang::core::ContainerPath const& path);
+lang::core::ValuePath shared_path(lang::core::ValuePath const& path);
+core::Expression path_expression(lang::core::ValuePath const& path);
+// The expression of a constant; within a parse call, equal scalars share one node.
+core::Expression constant_expression(lang::core::Constant const& constant);
 
 // Installs a memo for the calling thread until the scope ends.
 class ParseMemoScope {

@@ -1,0 +1,55 @@
+// Peak memory of a parse: a 40 MB system must be read within 10 times its size, measured as the
+// growth of the process's resident set from just before the parse to its peak during it.
+
+#include <support/EntryPointCases.hpp>
+#include <support/GeneratedSystem.hpp>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// A field of /proc/self/status in bytes, or -1 where the system has none.
+long status_bytes(std::string const& field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.compare(0, field.size() + 1, field + ":") == 0) {
+            std::istringstream value(line.substr(field.size() + 1));
+            long kib = -1;
+            value >> kib;
+            return kib < 0 ? -1 : kib * 1024;
+        }
+    return -1;
+}
+
+// Sets the peak resident set to the current one; false where the system does not allow it.
+bool reset_peak_resident_set() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return static_cast<bool>(clear);
+}
+
+TEST(Memory, A40MegabyteSystemParsesWithinTenTimesItsSize) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's shadow memory and quarantine are no measure of the parser";
+#endif
+    std::string const text = vq::testing::generated_system(40 << 20);
+    if (!reset_peak_resident_set() || status_bytes("VmRSS") < 0 || status_bytes("VmHWM") < 0)
+        GTEST_SKIP() << "the peak resident set cannot be measured here";
+    long const before = status_bytes("VmRSS");
+    vq::core::System system;
+    vq::core::SystemParse()(text, system);
+    long const growth = status_bytes("VmHWM") - before;
+    RecordProperty("text_bytes", static_cast<int>(text.size()));
+    RecordProperty("peak_growth_bytes", static_cast<int>(growth));
+    EXPECT_LE(growth, 10 * static_cast<long>(text.size()))
+        << "peak growth " << growth << " bytes for a text of " << text.size() << " bytes";
+    EXPECT_FALSE(system.equations().empty());
+}
+
+} // namespace
