@@ -2,6 +2,7 @@
 
 #include <support/GrammarHarness.hpp>
 
+#include <vq/expr/parse/impl/ConstantGrammar.hpp>
 #include <vq/expr/parse/impl/ExpressionGrammar.hpp>
 #include <vq/expr/parse/impl/ParseMemo.hpp>
 
@@ -157,6 +158,23 @@ TEST(ExpressionGrammar, PrimaryFormsOfTimeEventsPathsAndParentheses) {
         {"(a", "", ""},
         {"", "", ""},
     });
+}
+
+// A primary expression tries a constant only where its first byte can begin one: every form, after
+// any whitespace, must still read as the constant grammar reads it.
+TEST(ExpressionGrammar, EveryConstantFormIsAPrimaryExpression) {
+    vq::core::ConstantGrammar<vq::parse::Iterator> const constantGrammar;
+    for (std::string const text :
+         {"7", " 3i", "2.5", ".5", "1e3", "\tnan", "NAN", "inf", "Infinity", "true", "false",
+          "[1, 2; 3, 4]", "[[1], [2]]", "zeros<real, 2>", "{1, {}}", "\n{}"}) {
+        SCOPED_TRACE(text);
+        lang::core::Constant constant;
+        ASSERT_TRUE(vq::testing::parse_whole(constantGrammar.mConstant, text, constant));
+        Expression e;
+        ASSERT_TRUE(vq::testing::parse_whole(grammar().mExpression, text, e));
+        ASSERT_EQ(e.id(), Expression::id_of<lang::core::Constant>);
+        EXPECT_TRUE(e.get<lang::core::Constant>() == constant);
+    }
 }
 
 TEST(ExpressionGrammar, MakeOpChecksTheArityOfOperatorsWithoutAccumulatingForm) {

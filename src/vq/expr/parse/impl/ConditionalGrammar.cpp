@@ -2,6 +2,8 @@
 
 #include <vq/expr/parse/impl/KeywordTable.hpp>
 
+#include <utility>
+
 namespace vq {
 namespace core {
 namespace {
@@ -47,9 +49,9 @@ void add_conditional_keywords(boost::spirit::qi::symbols<char, ConditionalId>& t
         parse::add_keyword(table, form.keyword(), form.id);
 }
 
-void transform(Expression& out, ConditionalV const& parsed) {
+void transform(Expression& out, ConditionalV&& parsed) {
     if (!parsed.branches) {
-        out = parsed.condition;
+        out = std::move(parsed.condition);
         return;
     }
     ConditionalBranchesV const& branches = *parsed.branches;

@@ -34,7 +34,7 @@ Expression make_array_conditional(Expression const& c, Expression const& t, Expr
 void add_conditional_keywords(boost::spirit::qi::symbols<char, lang::core::ConditionalId>& table);
 
 // The condition alone, or the node its conditional keyword builds.
-void transform(Expression& out, ConditionalV const& parsed);
+void transform(Expression& out, ConditionalV&& parsed);
 
 // condition ("?" | ".?") expression ":" expression, or the condition alone.
 template <class Iterator>

@@ -38,6 +38,9 @@ struct ConstantGrammar
     : boost::spirit::qi::grammar<Iterator, lang::core::Constant(), parse::Skipper> {
     ConstantGrammar();
 
+    // The bytes a constant can begin with, as a character-set definition.
+    std::string first_bytes() const;
+
     template <class T>
     using Rule = lang::core::RuleBase<T()>;
 

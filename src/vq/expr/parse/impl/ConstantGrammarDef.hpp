@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vq/expr/parse/impl/ConstantGrammar.hpp>
+#include <vq/expr/parse/impl/KeywordTable.hpp>
 #include <vq/expr/parse/impl/ParseMemo.hpp>
 #include <vq/expr/parse/impl/Terminals.hpp>
 
@@ -35,6 +36,13 @@ ConstantGrammar<Iterator>::ConstantGrammar()
     parse::limit_nesting(mConstantList);
     parse::remember(mConstant, parse::opens_bracket_or_brace);
     parse::remember<parse::Remember::Failures>(mConstantList, parse::opens_bracket_or_brace);
+}
+
+template <class Iterator>
+std::string ConstantGrammar<Iterator>::first_bytes() const {
+    std::string const keyword = lang::core::literal_keyword(lang::core::keyword::Zeros);
+    return parse::FirstBytes::definition(mScalarConstantGrammar.first_bytes() + "[{" +
+                                         parse::FirstBytes().of(keyword));
 }
 
 } // namespace core

@@ -6,6 +6,8 @@
 #include <boost/make_shared.hpp>
 #include <boost/regex.hpp>
 
+#include <utility>
+
 namespace vq {
 namespace core {
 
@@ -15,65 +17,85 @@ namespace expression_detail {
 namespace {
 
 // The token of a template captured by pattern, "" when the whole template does not match it.
-std::string captured_token(Id op, boost::regex const& pattern) {
-    std::string const format = lang::core::op::format(op);
+std::string captured_token(std::string const& format, boost::regex const& pattern) {
     boost::smatch match;
     return boost::regex_match(format, match, pattern) ? match.str(1) : std::string();
+}
+
+// The tokens of every operator, derived from the templates once per process: grammars are built
+// on several threads at once, and the regular expressions are then read by one.
+struct OperatorTokens {
+    std::vector<std::string> infix, prefix, postfix;
+    LevelMap levels;
+
+    OperatorTokens() {
+        boost::regex const infixPattern("%0 *(\\S*) *%1", boost::regex::perl);
+        boost::regex const prefixPattern("(.*)%0", boost::regex::perl);
+        boost::regex const postfixPattern("%0(.*)", boost::regex::perl);
+        for (int i = 0; i < lang::core::op::count; ++i) {
+            Id const op = static_cast<Id>(i);
+            std::string const format = lang::core::op::format(op);
+            boost::smatch match;
+            bool const isInfix = boost::regex_match(format, match, infixPattern);
+            infix.push_back(isInfix ? match.str(1) : std::string());
+            if (isInfix)
+                levels[lang::core::op::precidence(op)].push_back(op);
+            prefix.push_back(captured_token(format, prefixPattern));
+            postfix.push_back(captured_token(format, postfixPattern));
+        }
+    }
+};
+
+OperatorTokens const& operator_tokens() {
+    static OperatorTokens const tokens;
+    return tokens;
 }
 
 } // namespace
 
 void derive_infix_levels(std::vector<std::string>& tokens, LevelMap& levels) {
-    static boost::regex const infix("%0 *(\\S*) *%1", boost::regex::perl);
-    tokens.assign(lang::core::op::count, std::string());
-    for (int i = 0; i < lang::core::op::count; ++i) {
-        Id const op = static_cast<Id>(i);
-        std::string const format = lang::core::op::format(op);
-        boost::smatch match;
-        if (!boost::regex_match(format, match, infix))
-            continue;
-        tokens[i] = match.str(1);
-        levels[lang::core::op::precidence(op)].push_back(op);
-    }
+    tokens = operator_tokens().infix;
+    levels = operator_tokens().levels;
 }
 
 std::string prefix_token(Id op) {
-    static boost::regex const prefix("(.*)%0", boost::regex::perl);
-    return captured_token(op, prefix);
+    return operator_tokens().prefix[op];
 }
 
 std::string postfix_token(Id op) {
-    static boost::regex const postfix("%0(.*)", boost::regex::perl);
-    return captured_token(op, postfix);
+    return operator_tokens().postfix[op];
 }
 
 } // namespace expression_detail
 
-lang::core::tmpl::Op<Expression, true> make_op(Id op, Expressions const& operands) {
-    lang::core::tmpl::Op<Expression, true> node(op, operands);
+lang::core::tmpl::Op<Expression, true> make_op(Id op, Expressions operands) {
+    lang::core::tmpl::Op<Expression, true> node(op, std::move(operands));
+    std::size_t const count = node.operands().size();
     if (lang::core::accum::from_base(op) == lang::core::accum::None &&
-        lang::core::op::arity(op) != operands.size())
-        throw lang::core::InvalidOpArity(op, operands.size());
+        lang::core::op::arity(op) != count)
+        throw lang::core::InvalidOpArity(op, count);
     return node;
 }
 
-void fold_infix(Expression& out, InfixChainV const& chain) {
-    auto const& rest = chain.rest;
+void fold_infix(Expression& out, InfixChainV&& chain) {
+    auto& rest = chain.rest;
     if (rest.empty()) {
-        out = chain.first;
+        out = std::move(chain.first);
         return;
     }
     if (lang::core::op::binding(rest.front().first) == 2) {
-        Expression acc = rest.back().second;
+        Expression acc = std::move(rest.back().second);
         for (std::size_t k = rest.size() - 1; k >= 1; --k)
-            acc = Expression(make_op(rest[k].first, Expressions{rest[k - 1].second, acc}));
-        out = Expression(make_op(rest.front().first, Expressions{chain.first, acc}));
+            acc = Expression(
+                make_op(rest[k].first, Expressions{std::move(rest[k - 1].second), std::move(acc)}));
+        out = Expression(
+            make_op(rest.front().first, Expressions{std::move(chain.first), std::move(acc)}));
         return;
     }
-    Expression acc = chain.first;
-    for (auto const& [op, operand] : rest)
-        acc = Expression(make_op(op, Expressions{acc, operand}));
-    out = acc;
+    Expression acc = std::move(chain.first);
+    for (auto& [op, operand] : rest)
+        acc = Expression(make_op(op, Expressions{std::move(acc), std::move(operand)}));
+    out = std::move(acc);
 }
 
 namespace {
@@ -110,11 +132,11 @@ Expression apply_postfix(PostfixElementV const& element, Expression const& curre
     return boost::apply_visitor(PostfixApplier(current), element);
 }
 
-void apply_postfix_chain(Expression& out, PostfixExpressionV const& parsed) {
-    Expression result = parsed.primary;
+void apply_postfix_chain(Expression& out, PostfixExpressionV&& parsed) {
+    Expression result = std::move(parsed.primary);
     for (PostfixElementV const& element : parsed.elements)
         result = apply_postfix(element, result);
-    out = result;
+    out = std::move(result);
 }
 
 void apply_prefix(Expression& out, PrefixOpV const& parsed) {
@@ -128,11 +150,11 @@ void apply_prefix(Expression& out, PrefixOpV const& parsed) {
     out = Expression(make_op(parsed.op, Expressions{parsed.operand}));
 }
 
-void transform(Expression& out, InfixChainV const& chain) {
-    fold_infix(out, chain);
+void transform(Expression& out, InfixChainV&& chain) {
+    fold_infix(out, std::move(chain));
 }
-void transform(Expression& out, PostfixExpressionV const& parsed) {
-    apply_postfix_chain(out, parsed);
+void transform(Expression& out, PostfixExpressionV&& parsed) {
+    apply_postfix_chain(out, std::move(parsed));
 }
 void transform(Expression& out, PrefixOpV const& parsed) {
     apply_prefix(out, parsed);

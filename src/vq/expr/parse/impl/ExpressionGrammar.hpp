@@ -51,19 +51,19 @@ struct PrefixOpV {
 
 // The operator node, after checking the operand count of an operator without an accumulating
 // form; throws lang::core::InvalidOpArity.
-lang::core::tmpl::Op<Expression, true> make_op(lang::core::op::Id op, Expressions const& operands);
+lang::core::tmpl::Op<Expression, true> make_op(lang::core::op::Id op, Expressions operands);
 
 // Folds a chain by the binding of its first operator; a chain without operators is its operand.
-void fold_infix(Expression& out, InfixChainV const& chain);
+void fold_infix(Expression& out, InfixChainV&& chain);
 // Applies the postfix elements left to right, each to the result of those before it.
-void apply_postfix_chain(Expression& out, PostfixExpressionV const& parsed);
+void apply_postfix_chain(Expression& out, PostfixExpressionV&& parsed);
 Expression apply_postfix(PostfixElementV const& element, Expression const& current);
 // The prefix operator node, or for an ambiguous operator before a real constant, the constant
 // the operator makes of it.
 void apply_prefix(Expression& out, PrefixOpV const& parsed);
 
-void transform(Expression& out, InfixChainV const& chain);
-void transform(Expression& out, PostfixExpressionV const& parsed);
+void transform(Expression& out, InfixChainV&& chain);
+void transform(Expression& out, PostfixExpressionV&& parsed);
 void transform(Expression& out, PrefixOpV const& parsed);
 
 template <class Iterator>

@@ -9,7 +9,9 @@ namespace core {
 template <class Iterator>
 PathElementNameGrammar<Iterator>::PathElementNameGrammar()
     : PathElementNameGrammar::base_type(mPathElementName) {
-    mPathElementName = mQuotedStringGrammar.mQuotedString | mVxIdGrammar.mVxId;
+    using namespace parse::terminals;
+    // Most names are identifiers: the quoted form is tried only where a quote opens it.
+    mPathElementName = (&lit('"') >> mQuotedStringGrammar.mQuotedString) | mVxIdGrammar.mVxId;
 }
 
 } // namespace core

@@ -304,6 +304,8 @@ struct PrimaryExpressionGrammar
     // "(" E ")$[" tag data "]" (a tag) or "(" E ")" (the expression itself, no node of its own).
     Rule<ParenthesizedV> mParenthesizedV;
     Rule<Expression> mParenthesized;
+    Rule<Expression> mPathExpression;
+    Rule<Expression> mConstantExpression;
     Rule<Expression> mPrimaryExpression;
 };
 

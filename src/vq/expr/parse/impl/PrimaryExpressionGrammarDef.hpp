@@ -1,11 +1,15 @@
 #pragma once
 
 #include <vq/expr/parse/impl/KeywordTable.hpp>
+#include <vq/expr/parse/impl/ParseMemo.hpp>
 #include <vq/expr/parse/impl/PrimaryExpressionGrammar.hpp>
 #include <vq/expr/parse/impl/RealParser.hpp>
 #include <vq/expr/parse/impl/Terminals.hpp>
 
 #include <lang/core/Keyword.hpp>
+
+#include <boost/phoenix/bind/bind_function.hpp>
+#include <boost/phoenix/operator.hpp>
 
 #include <map>
 #include <string>
@@ -115,6 +119,9 @@ PrimaryExpressionGrammar<Iterator>::PrimaryExpressionGrammar(ExpressionGrammar<I
     mTagDataV = mNoEvent | mTimerep | mOriginGrammar.mOrigin | mOrigins | mRequireVariability |
                 mChartTransition | mNoImplicitAsserts;
     mTagData = mTagDataV;
+    mPathExpression = valuePath[_val = boost::phoenix::bind(&parse::path_expression, _1)];
+    mConstantExpression =
+        mConstantGrammar.mConstant[_val = boost::phoenix::bind(&parse::constant_expression, _1)];
     mParenthesizedV = '(' >> expression >> ((lit(")$[") >> mTagData >> ']') | ')');
     mParenthesized = mParenthesizedV;
 
@@ -165,21 +172,22 @@ PrimaryExpressionGrammar<Iterator>::PrimaryExpressionGrammar(ExpressionGrammar<I
     std::string const sampleStart = starts({keyword::Sample}, "");
     std::string const assertStart = starts({keyword::Assert}, "");
 
-    mPrimaryExpression =
-        mConstantGrammar.mConstant | (&char_(colonStart) >> mColon) | (&char_(eyeStart) >> mEye) |
-        (&char_(fillStart) >> mUniformArray) | (&char_(catStart) >> mConcatenate) |
-        (&char_(joinStart) >> mJoin) | (&char_(reshapeStart) >> mReshape) |
-        (&char_(repmatStart) >> mRepmat) | (&char_(castStart) >> mConversion) |
-        (&char_(derStart) >> mDer) | (&char_(dotStart) >> mDot) | (&lit('$') >> mTime) |
-        (&lit('$') >> mStartTime) | (&char_(toArrayStart) >> mToArray) | (&char_(opStart) >> mOp) |
-        (&char_(accumStart) >> mAccum) | (&char_(extremaStart) >> mExtrema) |
-        (&char_(integStart) >> mInteg) | (&char_(delayStart) >> mDelay) |
-        (&char_(tfStart) >> mTransferFunction) | (&char_(edgeStart) >> mEdge) |
-        (&char_(lastStart) >> mLast) | (&char_(initialStart) >> mInitialEvent) |
-        (&char_(updateStart) >> mUpdate) | (&char_(sampleStart) >> mSample) |
-        (&lit('@') >> mFunctionCall) | (&char_(assertStart) >> mAssertion) | valuePath |
-        (&lit('<') >> subsystemValuePath) | (&lit('@') >> mPathCall) |
-        (&lit('(') >> mParenthesized);
+    mPrimaryExpression = (&char_(mConstantGrammar.first_bytes()) >> mConstantExpression) |
+                         (&char_(colonStart) >> mColon) | (&char_(eyeStart) >> mEye) |
+                         (&char_(fillStart) >> mUniformArray) | (&char_(catStart) >> mConcatenate) |
+                         (&char_(joinStart) >> mJoin) | (&char_(reshapeStart) >> mReshape) |
+                         (&char_(repmatStart) >> mRepmat) | (&char_(castStart) >> mConversion) |
+                         (&char_(derStart) >> mDer) | (&char_(dotStart) >> mDot) |
+                         (&lit('$') >> mTime) | (&lit('$') >> mStartTime) |
+                         (&char_(toArrayStart) >> mToArray) | (&char_(opStart) >> mOp) |
+                         (&char_(accumStart) >> mAccum) | (&char_(extremaStart) >> mExtrema) |
+                         (&char_(integStart) >> mInteg) | (&char_(delayStart) >> mDelay) |
+                         (&char_(tfStart) >> mTransferFunction) | (&char_(edgeStart) >> mEdge) |
+                         (&char_(lastStart) >> mLast) | (&char_(initialStart) >> mInitialEvent) |
+                         (&char_(updateStart) >> mUpdate) | (&char_(sampleStart) >> mSample) |
+                         (&lit('@') >> mFunctionCall) | (&char_(assertStart) >> mAssertion) |
+                         mPathExpression | (&lit('<') >> subsystemValuePath) |
+                         (&lit('@') >> mPathCall) | (&lit('(') >> mParenthesized);
     mPrimaryExpression.name("mPrimaryExpression");
 }
 

@@ -31,6 +31,10 @@ std::errc from_literal(std::string const& text, T& value) {
 // fits the 51 payload bits, that payload; any other text in them gives the plain quiet NaN.
 double read_real(std::string const& text);
 
+// The bytes a real literal can begin with: a sign, a digit, the point, or the first letter of nan
+// or inf in either letter case.
+constexpr char kRealFirstBytes[] = "+-.0123456789nNiI";
+
 namespace detail {
 
 // Advances it past an ASCII word (given in lower case) in any letter case; else leaves it.

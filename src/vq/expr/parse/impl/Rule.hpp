@@ -22,13 +22,13 @@ using Skipper = boost::spirit::ascii::space_type;
 
 namespace detail {
 
-// Whether an overload transform(X&, XV const&) is reachable by argument-dependent lookup.
+// Whether an overload transform(X&, XV) is reachable by argument-dependent lookup.
 // Every conversion is declared in the namespace of its target type, beside its grammar.
 template <class X, class XV, class = void>
 struct has_transform : std::false_type {};
 template <class X, class XV>
-struct has_transform<
-    X, XV, std::void_t<decltype(transform(std::declval<X&>(), std::declval<XV const&>()))>>
+struct has_transform<X, XV,
+                     std::void_t<decltype(transform(std::declval<X&>(), std::declval<XV>()))>>
     : std::true_type {};
 
 } // namespace detail
@@ -50,13 +50,14 @@ namespace spirit {
 namespace qi {
 
 // A rule with attribute XV, used where the attribute is X, parses into a value-initialised XV
-// and, only when it matched, converts it with transform(X&, XV const&).
+// and, only when it matched, converts it with transform(X&, XV). The parsed value is handed over
+// as an rvalue, since nothing reads it afterwards: a conversion may move from it.
 template <class X, class XV>
 struct transform_attribute<
     X, XV, typename std::enable_if<vq::parse::detail::has_transform<X, XV>::value>::type> {
     using type = XV;
     static XV pre(X&) { return XV(); }
-    static void post(X& target, XV const& parsed) { transform(target, parsed); }
+    static void post(X& target, XV& parsed) { transform(target, std::move(parsed)); }
     static void fail(X&) {}
 };
 

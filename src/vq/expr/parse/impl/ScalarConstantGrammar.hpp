@@ -23,6 +23,9 @@ struct ScalarConstantGrammar
     : boost::spirit::qi::grammar<Iterator, ScalarConstant(), vq::parse::Skipper> {
     ScalarConstantGrammar();
 
+    // The bytes a scalar can begin with.
+    std::string first_bytes() const;
+
     // The rules used only inside the lexeme of the whole scalar: Spirit runs no rule declared
     // with a skipper inside a lexeme, so these have none.
     template <class T>

@@ -24,5 +24,11 @@ ScalarConstantGrammar<Iterator>::ScalarConstantGrammar()
     mScalarConstant = lexeme[(mIndex | mInt | mDouble | mBooleanTable) >> !(alnum | '_')];
 }
 
+// An index or an integer begins with a sign or a digit, as a real can.
+template <class Iterator>
+std::string ScalarConstantGrammar<Iterator>::first_bytes() const {
+    return vq::parse::kRealFirstBytes + vq::parse::FirstBytes().of(mBooleanTable);
+}
+
 } // namespace core
 } // namespace lang

@@ -1,10 +1,19 @@
 #include <vq/expr/parse/impl/ValuePathGrammarDef.hpp>
 
+#include <utility>
+
 namespace lang {
 namespace core {
 
 void transform(ValuePath& target, ValuePathV const& parsed) {
-    target = ValuePath(ContainerPath(parsed.containerElements), parsed.tail);
+    ContainerPathElements elements;
+    elements.reserve(parsed.steps.size());
+    PathElementName const* name = &parsed.first;
+    for (ValuePathStepV const& step : parsed.steps) {
+        elements.emplace_back(*name, step.index);
+        name = &step.name;
+    }
+    target = ValuePath(ContainerPath(std::move(elements)), ValueTail(*name, parsed.tailIndex));
 }
 
 } // namespace core

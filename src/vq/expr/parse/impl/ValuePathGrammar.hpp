@@ -1,18 +1,29 @@
 #pragma once
 
-#include <vq/expr/parse/impl/ContainerPathElementGrammar.hpp>
-#include <vq/expr/parse/impl/ValueTailGrammar.hpp>
+#include <vq/expr/parse/impl/PathElementIndexGrammar.hpp>
+#include <vq/expr/parse/impl/PathElementNameGrammar.hpp>
 
 #include <boost/fusion/include/adapt_struct.hpp>
+#include <boost/optional.hpp>
 
 #include <vector>
 
 namespace lang {
 namespace core {
 
+// A dot and the name after it, with the element index of the name before the dot: the default
+// element index unless one was written.
+struct ValuePathStepV {
+    PathElementIndex index;
+    PathElementName name;
+};
+
+// Each name is read once: the names before the last are the container path elements, the last
+// with its optional index is the value tail.
 struct ValuePathV {
-    std::vector<ContainerPathElement> containerElements;
-    ValueTail tail;
+    PathElementName first;
+    std::vector<ValuePathStepV> steps;
+    boost::optional<PathElementIndex> tailIndex;
 };
 
 void transform(ValuePath& target, ValuePathV const& parsed);
@@ -20,7 +31,8 @@ void transform(ValuePath& target, ValuePathV const& parsed);
 } // namespace core
 } // namespace lang
 
-BOOST_FUSION_ADAPT_STRUCT(lang::core::ValuePathV, containerElements, tail)
+BOOST_FUSION_ADAPT_STRUCT(lang::core::ValuePathStepV, index, name)
+BOOST_FUSION_ADAPT_STRUCT(lang::core::ValuePathV, first, steps, tailIndex)
 
 namespace lang {
 namespace core {
@@ -31,9 +43,9 @@ template <class Iterator>
 struct ValuePathGrammar : boost::spirit::qi::grammar<Iterator, ValuePath(), vq::parse::Skipper> {
     ValuePathGrammar();
 
-    vq::core::ContainerPathElementGrammar<Iterator> mContainerPathElementGrammar;
-    RuleBase<std::vector<ContainerPathElement>()> mValuePathElements;
-    vq::core::ValueTailGrammar<Iterator> mValueTailGrammar;
+    vq::core::PathElementNameGrammar<Iterator> mPathElementNameGrammar;
+    vq::core::PathElementIndexGrammar<Iterator> mPathElementIndexGrammar;
+    RuleBase<ValuePathStepV()> mValuePathStep;
     RuleBase<ValuePathV()> mValuePathV;
     RuleBase<ValuePath()> mValuePath;
 };

@@ -9,10 +9,12 @@ namespace core {
 template <class Iterator>
 ValuePathGrammar<Iterator>::ValuePathGrammar()
     : ValuePathGrammar::base_type(mValuePath) {
-    auto const& element = mContainerPathElementGrammar.mContainerPathElement;
-    auto const& tail = mValueTailGrammar.mValueTail;
-    mValuePathElements = *(element >> '.' >> &(element | tail));
-    mValuePathV = mValuePathElements >> tail;
+    auto const& name = mPathElementNameGrammar.mPathElementName;
+    auto const& index = mPathElementIndexGrammar.mPathElementIndex;
+    // A step ends at the name after the dot, so no name is read twice: where no step follows a
+    // name, the reading goes back to the end of that name, and it is the tail.
+    mValuePathStep = -('(' >> index >> ')') >> '.' >> name;
+    mValuePathV = name >> *mValuePathStep >> -('{' >> index >> '}');
     mValuePath = mValuePathV;
 }
 

@@ -2,8 +2,8 @@
 
 namespace zvx {
 
-void transform(VxId& target, std::string const& parsed) {
-    target = detail::VxIdCheck()(parsed.data(), parsed.size());
+void transform(VxId& target, boost::iterator_range<vq::parse::Iterator> const& parsed) {
+    target = detail::VxIdCheck()(&*parsed.begin(), parsed.size());
 }
 
 } // namespace zvx

@@ -4,12 +4,12 @@
 
 #include <zvx/VxId.hpp>
 
-#include <string>
+#include <boost/range/iterator_range_core.hpp>
 
 namespace zvx {
 
-// Runs the identifier test on the matched text.
-void transform(VxId& target, std::string const& parsed);
+// Runs the identifier test on the matched text, read in place.
+void transform(VxId& target, boost::iterator_range<vq::parse::Iterator> const& parsed);
 
 } // namespace zvx
 
@@ -21,7 +21,7 @@ template <class Iterator>
 struct VxIdGrammar : boost::spirit::qi::grammar<Iterator, zvx::VxId(), parse::Skipper> {
     VxIdGrammar();
 
-    lang::core::RuleBase<std::string()> mIdentifierText;
+    lang::core::RuleBase<boost::iterator_range<Iterator>()> mIdentifierText;
     lang::core::RuleBase<zvx::VxId()> mVxId;
 };
 

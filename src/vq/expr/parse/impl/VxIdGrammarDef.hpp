@@ -10,7 +10,7 @@ template <class Iterator>
 VxIdGrammar<Iterator>::VxIdGrammar()
     : VxIdGrammar::base_type(mVxId) {
     using namespace parse::terminals;
-    mIdentifierText = lexeme[alpha >> *(alnum | char_('_'))];
+    mIdentifierText = raw[lexeme[alpha >> *(alnum | char_('_'))]];
     mVxId = mIdentifierText;
 }
 
