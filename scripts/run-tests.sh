@@ -1,11 +1,22 @@
 #!/usr/bin/env bash
-# Builds and runs every test, then again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds and runs every test: optimised (with the benchmark program built too), under
+# AddressSanitizer and UndefinedBehaviorSanitizer, the concurrency test under ThreadSanitizer,
+# and each parse entry point's fuzz target for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
-for preset in release sanitize; do
-    cmake --preset "$preset" -DVQPARSE_BUILD_TESTS=ON
-    cmake --build --preset "$preset" -j "$jobs"
-    ctest --preset "$preset" -j "$jobs"
-done
+
+cmake --preset release -DVQPARSE_BUILD_TESTS=ON -DVQPARSE_BUILD_BENCHMARKS=ON
+cmake --build --preset release -j "$jobs"
+ctest --preset release -j "$jobs"
+
+cmake --preset sanitize -DVQPARSE_BUILD_TESTS=ON
+cmake --build --preset sanitize -j "$jobs"
+ctest --preset sanitize -j "$jobs"
+
+cmake --preset tsan -DVQPARSE_BUILD_TESTS=ON
+cmake --build --preset tsan -j "$jobs" --target concurrency_tests
+ctest --preset tsan -R '^Concurrency\.'
+
+scripts/run-fuzzers.sh 30
