@@ -48,33 +48,25 @@ core::Expression path_expression(lang::core::ValuePath const& path) {
     ParseMemo* memo = currentMemo;
     if (!memo)
         return core::Expression(path);
-    auto const found = memo->mPaths.find(path, ParseMemo::PathHash(), ParseMemo::PathEqual());
+    ParseMemo::PathKey const key{hash_value(path), path};
+    auto const found = memo->mPaths.find(key, ParseMemo::PathHash(), ParseMemo::PathEqual());
     if (found != memo->mPaths.end())
-        return *found;
+        return found->expression;
     lang::core::ContainerPath const container = shared_container(path.container());
     core::Expression const expression(
         container.elements().shares_storage_with(path.container().elements())
             ? path
             : lang::core::ValuePath(container, path.tail()));
-    memo->mPaths.insert(expression);
+    memo->mPaths.insert({key.hash, expression});
     return expression;
 }
 
-std::size_t ParseMemo::PathHash::operator()(lang::core::ValuePath const& path) const {
-    return hash_value(path);
+bool ParseMemo::PathEqual::operator()(PathEntry const& a, PathEntry const& b) const {
+    return a.hash == b.hash && a.expression == b.expression;
 }
 
-std::size_t ParseMemo::PathHash::operator()(core::Expression const& e) const {
-    return hash_value(e.get<lang::core::ValuePath>());
-}
-
-bool ParseMemo::PathEqual::operator()(core::Expression const& a, core::Expression const& b) const {
-    return a.get<lang::core::ValuePath>() == b.get<lang::core::ValuePath>();
-}
-
-bool ParseMemo::PathEqual::operator()(lang::core::ValuePath const& path,
-                                      core::Expression const& e) const {
-    return path == e.get<lang::core::ValuePath>();
+bool ParseMemo::PathEqual::operator()(PathKey const& key, PathEntry const& entry) const {
+    return key.hash == entry.hash && key.path == entry.expression.get<lang::core::ValuePath>();
 }
 
 core::Expression constant_expression(lang::core::Constant const& constant) {

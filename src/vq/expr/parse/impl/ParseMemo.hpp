@@ -66,16 +66,26 @@ private:
     std::tuple<Table<core::Expression>, Table<lang::core::Constant>> mTables;
     std::unordered_set<Key, KeyHash> mFailures;
     unsigned long mDepth = 0;
-    // The value-path expressions read in the call, found by their path; see shared_path().
+    // The value-path expressions read in the call with the hashes of their paths, found by
+    // path; see shared_path(). The hash is kept so that growing the table and telling unequal
+    // paths apart need not read the paths again.
+    struct PathEntry {
+        std::size_t hash;
+        core::Expression expression;
+    };
+    struct PathKey {
+        std::size_t hash;
+        lang::core::ValuePath const& path;
+    };
     struct PathHash {
-        std::size_t operator()(lang::core::ValuePath const& path) const;
-        std::size_t operator()(core::Expression const& e) const;
+        std::size_t operator()(PathEntry const& entry) const noexcept { return entry.hash; }
+        std::size_t operator()(PathKey const& key) const noexcept { return key.hash; }
     };
     struct PathEqual {
-        bool operator()(core::Expression const& a, core::Expression const& b) const;
-        bool operator()(lang::core::ValuePath const& path, core::Expression const& e) const;
+        bool operator()(PathEntry const& a, PathEntry const& b) const;
+        bool operator()(PathKey const& key, PathEntry const& entry) const;
     };
-    boost::unordered_set<core::Expression, PathHash, PathEqual> mPaths;
+    boost::unordered_set<PathEntry, PathHash, PathEqual> mPaths;
     std::unordered_set<lang::core::ContainerPath, boost::hash<lang::core::ContainerPath>>
         mContainers;
 
