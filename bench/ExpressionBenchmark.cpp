@@ -2,6 +2,7 @@
 // equations must parse at many megabytes per second.
 
 #include <support/GrammarHarness.hpp>
+#include <support/Texts.hpp>
 
 #include <vq/expr/parse/impl/ExpressionGrammar.hpp>
 #include <vq/expr/parse/impl/ParseMemo.hpp>
@@ -18,17 +19,6 @@ vq::core::ExpressionGrammar<vq::parse::Iterator> const& grammar() {
     return g;
 }
 
-std::string nested(std::string const& open, std::string const& inner, std::string const& close,
-                   long depth) {
-    std::string text;
-    for (long i = 0; i < depth; ++i)
-        text += open;
-    text += inner;
-    for (long i = 0; i < depth; ++i)
-        text += close;
-    return text;
-}
-
 void parse_expression(benchmark::State& state, std::string const& text) {
     for (auto _ : state) {
         vq::parse::ParseMemoScope const memo;
@@ -43,8 +33,8 @@ void parse_expression(benchmark::State& state, std::string const& text) {
 // Nesting open ... inner ... close state.range(0) levels deep; the label shows one level.
 void Nested(benchmark::State& state, std::string const& open, std::string const& inner,
             std::string const& close) {
-    parse_expression(state, nested(open, inner, close, state.range(0)));
-    state.SetLabel(nested(open, inner, close, 1));
+    parse_expression(state, vq::testing::nested(open, inner, close, state.range(0)));
+    state.SetLabel(vq::testing::nested(open, inner, close, 1));
 }
 
 void FlatSum(benchmark::State& state) {

@@ -4,6 +4,8 @@
 //
 //     fuzz_dictionary_writer <src folder> > words.dict
 
+#include <support/Texts.hpp>
+
 #include <lang/core/AssertType.hpp>
 #include <lang/core/Keyword.hpp>
 #include <lang/core/Op.hpp>
@@ -12,9 +14,7 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -106,10 +106,8 @@ void add_grammar_literals(std::set<std::string>& words, std::filesystem::path co
         std::string const name = file.path().filename().string();
         if (name.size() < 7 || name.compare(name.size() - 7, 7, "Def.hpp") != 0)
             continue;
-        std::ifstream in(file.path(), std::ios::binary);
-        std::string const code = std::regex_replace(
-            std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()},
-            comment, "");
+        std::string const code =
+            std::regex_replace(vq::testing::read_file(file.path()), comment, "");
         for (std::sregex_iterator match(code.begin(), code.end(), matched), end; match != end;
              ++match)
             for (std::size_t group = 1; group < match->size(); ++group)

@@ -8,10 +8,9 @@
 #include <parse/printing/RoundTrip.hpp>
 
 #include <support/StackThread.hpp>
+#include <support/Texts.hpp>
 
 #include <exception>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -42,10 +41,8 @@ struct Sample<core::TestSystemBundles> {
 template <class Target>
 Target held_sample(std::string const& examplesDir) {
     std::string const file = examplesDir + "/minimal" + Sample<Target>::extension;
-    std::ifstream in(file, std::ios::binary);
-    std::string const text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    Target const sample = testing::parse<Target>(text);
-    if (!in || sample == Target())
+    Target const sample = testing::parse<Target>(testing::read_file(file));
+    if (sample == Target())
         throw std::runtime_error("no sample object in " + file);
     return sample;
 }

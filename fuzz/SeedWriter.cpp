@@ -9,6 +9,7 @@
 #include <parse/expressions/FormTestSupport.hpp>
 #include <parse/printing/RoundTrip.hpp>
 #include <support/GeneratedSystem.hpp>
+#include <support/Texts.hpp>
 
 #include <vq/expr/parse/impl/ParseMemo.hpp>
 
@@ -20,6 +21,8 @@
 
 namespace {
 
+using vq::testing::read_file;
+
 namespace fs = std::filesystem;
 
 struct Corpus {
@@ -30,11 +33,6 @@ struct Corpus {
         std::ofstream(folder / ("seed-" + std::to_string(++count)), std::ios::binary) << text;
     }
 };
-
-std::string read_file(fs::path const& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The corpus of Target: its examples and its table texts, and the system texts: as they are where
 // a text may be one system, else as the entry of a test collection.

@@ -1,6 +1,8 @@
 #include <units2/core/ExprString.hpp>
 #include <zvx/MessageException.hpp>
 
+#include <support/Texts.hpp>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,15 +12,10 @@ namespace {
 
 using units2::core::detail::CheckExprString;
 
-std::string nested(std::size_t depth, std::string const& inner) {
-    return std::string(depth, '(') + inner + std::string(depth, ')');
-}
+using vq::testing::repeated;
 
-std::string repeated(std::string const& piece, std::size_t times) {
-    std::string out;
-    for (std::size_t i = 0; i < times; ++i)
-        out += piece;
-    return out;
+std::string nested(long depth, std::string const& inner) {
+    return vq::testing::nested("(", inner, ")", depth);
 }
 
 TEST(CheckExprString, ReturnsEveryUnitExpressionUnchanged) {

@@ -5,6 +5,7 @@
 #include "ExpressionPrinter.hpp"
 
 #include <support/GrammarHarness.hpp>
+#include <support/Texts.hpp>
 
 #include <vq/expr/parse/impl/ExpressionGrammar.hpp>
 #include <vq/expr/parse/impl/ParseMemo.hpp>
@@ -61,18 +62,6 @@ void expect_throw_keeping_target(std::string const& text, std::string const& mes
         EXPECT_EQ(std::string(error.what()), message);
     }
     EXPECT_EQ(e, before);
-}
-
-// The text of open repeated depth times, inner, then close repeated depth times.
-inline std::string nested(std::string const& open, std::string const& inner,
-                          std::string const& close, int depth) {
-    std::string text;
-    for (int i = 0; i < depth; ++i)
-        text += open;
-    text += inner;
-    for (int i = 0; i < depth; ++i)
-        text += close;
-    return text;
 }
 
 // Parses a deeply nested text under a memo; a form that read its operands more than once per

@@ -4,13 +4,12 @@
 
 #include <support/EntryPointCases.hpp>
 #include <support/GeneratedSystem.hpp>
+#include <support/Texts.hpp>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -22,8 +21,7 @@ namespace {
 using namespace vq::core;
 
 std::string read_example(std::string const& name) {
-    std::ifstream in(std::filesystem::path(VQPARSE_EXAMPLES_DIR) / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return vq::testing::read_file(std::filesystem::path(VQPARSE_EXAMPLES_DIR) / name);
 }
 
 // What one parse gave: the object, or the text of the refusal.

@@ -8,6 +8,7 @@
 
 #include <support/EntryPointCases.hpp>
 #include <support/StackThread.hpp>
+#include <support/Texts.hpp>
 
 #include <vq/expr/parse/impl/ParseMemo.hpp>
 
@@ -20,16 +21,10 @@ namespace {
 
 using vq::core::System;
 using vq::testing::kStackForNestingLimit;
+using vq::testing::nested;
+using vq::testing::repeated;
 using vq::testing::round_trips;
 using vq::testing::run_with_stack;
-
-std::string repeated(std::string const& piece, int count) {
-    std::string text;
-    text.reserve(piece.size() * static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        text += piece;
-    return text;
-}
 
 struct NestingCase {
     std::string name;
@@ -38,43 +33,32 @@ struct NestingCase {
     std::string (*text)(int depth);
 };
 
+// One equation of the expression, as the equations section reads it.
 std::string equation(std::string const& expression) {
-    return "equations { " + expression + " == 0; }";
+    return vq::testing::equation_system(expression + " == 0;");
 }
 
 std::vector<NestingCase> const kNestingCases = {
-    {"parentheses", 1, [](int d) { return equation(repeated("(", d) + "x" + repeated(")", d)); }},
-    {"calls", 1, [](int d) { return equation(repeated("sin(", d) + "x" + repeated(")", d)); }},
-    {"calls of two operands", 1,
-     [](int d) { return equation(repeated("atan2(1, ", d) + "x" + repeated(")", d)); }},
-    {"joins", 1, [](int d) { return equation(repeated("join(", d) + "x" + repeated(", y)", d)); }},
-    {"index brackets", 1,
-     [](int d) { return equation(repeated("x[", d) + "1" + repeated("]", d)); }},
-    {"array building", 1,
-     [](int d) { return equation(repeated("[", d) + "x" + repeated("]", d)); }},
-    {"tuple building", 1,
-     [](int d) { return equation(repeated("{", d) + "x" + repeated("}", d)); }},
-    {"tags", 1,
-     [](int d) { return equation(repeated("(", d) + "x" + repeated(")$[noevent]", d)); }},
+    {"parentheses", 1, [](int d) { return equation(nested("(", "x", ")", d)); }},
+    {"calls", 1, [](int d) { return equation(nested("sin(", "x", ")", d)); }},
+    {"calls of two operands", 1, [](int d) { return equation(nested("atan2(1, ", "x", ")", d)); }},
+    {"joins", 1, [](int d) { return equation(nested("join(", "x", ", y)", d)); }},
+    {"index brackets", 1, [](int d) { return equation(nested("x[", "1", "]", d)); }},
+    {"array building", 1, [](int d) { return equation(nested("[", "x", "]", d)); }},
+    {"tuple building", 1, [](int d) { return equation(nested("{", "x", "}", d)); }},
+    {"tags", 1, [](int d) { return equation(nested("(", "x", ")$[noevent]", d)); }},
     {"conditional else branches", 1, [](int d) { return equation(repeated("a ? b : ", d) + "c"); }},
     {"prefix minus", 1, [](int d) { return equation(repeated("- ", d) + "x"); }},
     {"prefix not", 1, [](int d) { return equation(repeated("!", d) + "x"); }},
-    {"signs before parentheses", 2,
-     [](int d) { return equation(repeated("-(", d) + "x" + repeated(")", d)); }},
+    {"signs before parentheses", 2, [](int d) { return equation(nested("-(", "x", ")", d)); }},
     {"conditionals in parentheses", 2,
-     [](int d) { return equation(repeated("(a ? ", d) + "c" + repeated(" : b)", d)); }},
+     [](int d) { return equation(nested("(a ? ", "c", " : b)", d)); }},
     {"constant arrays", 1,
-     [](int d) {
-         return "values { a ConstantValue " + repeated("[", d) + "1" + repeated("]", d) + " }";
-     }},
+     [](int d) { return "values { a ConstantValue " + nested("[", "1", "]", d) + " }"; }},
     {"constant tuples", 1,
-     [](int d) {
-         return "values { a ConstantValue " + repeated("{", d) + "1" + repeated("}", d) + " }";
-     }},
+     [](int d) { return "values { a ConstantValue " + nested("{", "1", "}", d) + " }"; }},
     {"tuple types", 1,
-     [](int d) {
-         return "values { a Parameter " + repeated("tuple<", d) + "int" + repeated(">", d) + " }";
-     }},
+     [](int d) { return "values { a Parameter " + nested("tuple<", "int", ">", d) + " }"; }},
     {"else chains", 1,
      [](int d) { return "events { when x {} {}" + repeated(" else when x {} {}", d) + " }"; }},
     {"nested events", 1,

@@ -1,5 +1,6 @@
 #include "RoundTrip.hpp"
 
+#include <support/Texts.hpp>
 #include <vq/expr/parse/impl/ParseMemo.hpp>
 
 #include <vq/system/parse/Read.hpp>
@@ -24,9 +25,7 @@ using vq::testing::equation_system;
 using vq::testing::round_trips;
 
 std::string read_example(std::string const& name) {
-    std::ifstream in(std::string(VQPARSE_EXAMPLES_DIR) + "/" + name);
-    EXPECT_TRUE(in) << name;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return vq::testing::read_file(std::string(VQPARSE_EXAMPLES_DIR) + "/" + name);
 }
 
 // Every sample under examples/, read as the kind its extension names.

@@ -5,19 +5,15 @@
 #include "RoundTrip.hpp"
 
 #include <gtest/gtest.h>
+#include <support/Texts.hpp>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 
 namespace {
 
-std::string read_file(std::filesystem::path const& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using vq::testing::read_file;
 
 // One random edit: a byte deleted, inserted or replaced, or a span doubled.
 std::string mutated(std::string text, std::mt19937& random) {
