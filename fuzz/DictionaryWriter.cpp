@@ -12,10 +12,11 @@
 #include <lang/core/Type.hpp>
 #include <vq/core/Enumerations.hpp>
 
+#include <boost/regex.hpp>
+
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -52,12 +53,12 @@ void add_kernel_words(std::set<std::string>& words) {
             words.insert(keyword);
     }
     // An operator's template, split at its operands, gives its punctuation.
-    std::regex const operand("\\s*%[01]\\s*");
+    boost::regex const operand("\\s*%[01]\\s*");
     for (int id = 0; id < lc::op::count; ++id) {
         auto const op = static_cast<lc::op::Id>(id);
         words.insert(text_of(op));
         std::string const format = lc::op::format(op);
-        for (std::sregex_token_iterator piece(format.begin(), format.end(), operand, -1), end;
+        for (boost::sregex_token_iterator piece(format.begin(), format.end(), operand, -1), end;
              piece != end; ++piece)
             if (piece->length() > 0)
                 words.insert(*piece);
@@ -98,17 +99,17 @@ std::string unquoted(std::string const& literal) {
 // those of lit(), char_() and string(), and those next to a sequence or alternative operator.
 void add_grammar_literals(std::set<std::string>& words, std::filesystem::path const& sources) {
     std::string const literal = R"re(("(?:\\.|[^"\\])*"|'(?:\\.|[^'\\])'))re";
-    std::regex const comment("//[^\n]*");
-    std::regex const matched("(?:(?:lit|char_|string)\\(\\s*" + literal +
-                             "\\s*\\))|(?:(?:>>|\\||=)\\s*" + literal + ")|(?:" + literal +
-                             "\\s*(?:>>|\\|))");
+    boost::regex const comment("//[^\n]*");
+    boost::regex const matched("(?:(?:lit|char_|string)\\(\\s*" + literal +
+                               "\\s*\\))|(?:(?:>>|\\||=)\\s*" + literal + ")|(?:" + literal +
+                               "\\s*(?:>>|\\|))");
     for (auto const& file : std::filesystem::recursive_directory_iterator(sources)) {
         std::string const name = file.path().filename().string();
         if (name.size() < 7 || name.compare(name.size() - 7, 7, "Def.hpp") != 0)
             continue;
         std::string const code =
-            std::regex_replace(vq::testing::read_file(file.path()), comment, "");
-        for (std::sregex_iterator match(code.begin(), code.end(), matched), end; match != end;
+            boost::regex_replace(vq::testing::read_file(file.path()), comment, "");
+        for (boost::sregex_iterator match(code.begin(), code.end(), matched), end; match != end;
              ++match)
             for (std::size_t group = 1; group < match->size(); ++group)
                 if ((*match)[group].matched)
