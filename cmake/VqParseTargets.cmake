@@ -2,10 +2,12 @@
 
 # vqparse_library(<target> <include-root> SOURCES ... DEPENDS ...)
 # A static library whose headers live under <include-root>; exported as VqParse::<target>.
+# Its headers need C++17, so every user of the target is compiled as C++17 at least.
 function(vqparse_library target include_root)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
     add_library(${target} STATIC ${ARG_SOURCES})
     add_library(VqParse::${target} ALIAS ${target})
+    target_compile_features(${target} PUBLIC cxx_std_17)
     target_include_directories(${target} PUBLIC
         $<BUILD_INTERFACE:${include_root}>
         $<INSTALL_INTERFACE:include>)

@@ -1,3 +1,6 @@
+if(NOT COMPILER_PATH)
+    message(FATAL_ERROR "${COMPILER} was not found; the installed package is checked with it")
+endif()
 file(REMOVE_RECURSE ${SCRATCH_DIR})
 set(prefix ${SCRATCH_DIR}/prefix)
 
@@ -14,6 +17,7 @@ if(SANITIZE)
     set(flags "${flags} -fsanitize=address,undefined")
 endif()
 run(${CMAKE_COMMAND} -S ${CONSUMER_SOURCE} -B ${SCRATCH_DIR}/build -G ${GENERATOR}
-    -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS=${flags}")
+    -DCMAKE_CXX_COMPILER=${COMPILER_PATH} -DCMAKE_PREFIX_PATH=${prefix}
+    -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS=${flags}")
 run(${CMAKE_COMMAND} --build ${SCRATCH_DIR}/build)
 run(${SCRATCH_DIR}/build/consumer)
