@@ -74,8 +74,8 @@ int read_and_describe(std::string const& kind, std::string const& path) {
         describe(std::cout, target, "");
         std::cout << "text form:\n";
         print_text(std::cout, target);
-    } catch (lang::core::SyntaxError const&) {
-        std::cerr << path << ": not a valid " << kind << " text\n";
+    } catch (lang::core::SyntaxError const& error) {
+        std::cerr << path << ": not a valid " << kind << " text: " << error.what() << '\n';
         return 1;
     } catch (std::exception const& error) {
         std::cerr << path << ": " << error.what() << '\n';
