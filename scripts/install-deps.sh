@@ -1,10 +1,22 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, unless they are already there.
+# Installs the Debian packages a task needs, unless they are already there:
+#
+#     scripts/install-deps.sh example   building the library and running the example program
+#     scripts/install-deps.sh [tests]   that, and the tests, benchmarks, fuzzers and format check
 set -euo pipefail
 
-packages=(g++ cmake ninja-build libboost-dev libboost-regex-dev libboost-filesystem-dev
-          libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-          rapidjson-dev nlohmann-json3-dev)
+example_packages=(g++ cmake ninja-build libboost-dev libboost-regex-dev libboost-filesystem-dev)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
+               rapidjson-dev nlohmann-json3-dev)
+
+case "${1:-tests}" in
+example) packages=("${example_packages[@]}") ;;
+tests) packages=("${example_packages[@]}" "${test_packages[@]}") ;;
+*)
+    echo "usage: $0 [example|tests]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -2,7 +2,7 @@
 # Builds the library and runs the example program on a sample text of each kind.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh example
 cmake --preset release -DVQPARSE_BUILD_TESTS=OFF
 cmake --build --preset release --target vqparse_example
 build/release/examples/vqparse_example system examples/tank.system
