@@ -3,7 +3,6 @@
 
 #include <support/EntryPointCases.hpp>
 
-
 #include <gtest/gtest.h>
 
 #include <string>
