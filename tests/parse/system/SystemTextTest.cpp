@@ -3,7 +3,6 @@
 
 #include <support/EntryPointCases.hpp>
 
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -190,6 +189,58 @@ TEST(SystemText, ConversionExceptionsLeaveAsThemselves) {
             EXPECT_NE(std::string(error.what()).find(c.inMessage), std::string::npos)
                 << error.what();
         }
+    }
+}
+
+// A form is converted, and its parts checked, only once the whole form has matched: where it does
+// not match, the text is read by other forms or refused as a syntax error, never by the check.
+TEST(SystemText, FormsAreCheckedOnlyOnceTheWholeFormHasMatched) {
+    struct Parsed {
+        std::string text;
+        std::size_t equations;
+    };
+    for (Parsed const& c : std::vector<Parsed>{
+             // The path "sample", then the parenthesised number.
+             {"equations{sample(0)}", 2},
+             {"equations{sample(-1)}", 2},
+             {"equations{sample(1)}", 2},
+             {"equations{sample(0.5, -1)}", 1},
+             {"equations{2147483648.5}", 1},
+         }) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(parse(c.text).equations().size(), c.equations);
+    }
+    struct Refused {
+        std::string text;
+        std::string message; // "" for a syntax error, else a part of the exception's message
+    };
+    System const before = parse("equations { kept }");
+    for (Refused const& c : std::vector<Refused>{
+             {"equations{sample(0, x)}", ""},
+             {"equations{sample(0 1)}", ""},
+             {"equations{sample(0,1}", ""},
+             {"equations{sample(nan,1}", ""},
+             {"equations{sample(0,1)}", "non-positive value found"},
+             {"equations{2147483648x}", ""},
+             {"equations{2147483648_}", ""},
+             {"equations{2147483648}", "The integer literal 2147483648 is outside"},
+             {"equations{[1,2;3}", ""},
+             {"equations{[1,2;3]}", "Cannot concatenate"},
+             {"equations{[true,2}", ""},
+         }) {
+        SCOPED_TRACE(c.text);
+        System target = before;
+        try {
+            vq::core::SystemParse()(c.text, target);
+            ADD_FAILURE() << "accepted";
+        } catch (lang::core::SyntaxError const& error) {
+            EXPECT_EQ(c.message, "") << error.what();
+            EXPECT_EQ(error.text(), c.text);
+        } catch (std::exception const& error) {
+            EXPECT_NE(c.message, "") << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(target, before);
     }
 }
 
