@@ -2,6 +2,10 @@
 #include <vq/system/parse/SystemParse.hpp>
 
 #include <support/EntryPointCases.hpp>
+#include <support/StackThread.hpp>
+#include <support/Texts.hpp>
+
+#include <zvx/Utf.hpp>
 
 #include <gtest/gtest.h>
 
@@ -240,6 +244,48 @@ TEST(SystemText, FormsAreCheckedOnlyOnceTheWholeFormHasMatched) {
             EXPECT_NE(c.message, "") << error.what();
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
         }
+        EXPECT_EQ(target, before);
+    }
+}
+
+// Messages quote input texts with every byte that is not printable text escaped; text() and the
+// exception's objects keep the bytes.
+TEST(SystemText, MessagesQuoteTheTextAsPrintableText) {
+    struct Case {
+        std::string text;
+        std::string shown; // a part of the message
+    };
+    std::string const cut = std::string(199, ' ') + "\xC3\xA9" + std::string(100, 'x');
+    for (Case const& c : std::vector<Case>{
+             {std::string("values {}\0 x", 12), "syntax error in \"values {}\\x00 x\""},
+             {"values {}\n\x1B[2J\xFF", "syntax error in \"values {}\\n\\x1B[2J\\xFF\""},
+             // The quoted part ends before a character that it would split.
+             {cut, "syntax error in \"" + std::string(199, ' ') + "...\" (301 bytes)"},
+             {"values { x Input real \"m\x01\" }", "\"m\\x01\" is not a valid unit expression"},
+             {"asserts { x error \"a\tb\" \"m\" }", "\"a\\tb\" is not a valid message identifier"},
+             {"notes { 1: \"\xC3\" }", "invalid UTF-8 at byte 0 of \"\\xC3\""},
+             // Nested too deep.
+             {"% \x07\nequations{" + vq::testing::nested("(", "x", ")", 600) + "}",
+              "syntax error in \"% \\x07\\nequations{((("},
+         }) {
+        SCOPED_TRACE(::testing::PrintToString(c.text));
+        System target = parse("notes { 1: \"kept\" }");
+        System const before = target;
+        std::string message;
+        try {
+            vq::testing::run_with_stack(vq::testing::kStackForNestingLimit,
+                                        [&] { vq::core::SystemParse()(c.text, target); });
+            ADD_FAILURE() << "accepted";
+        } catch (lang::core::SyntaxError const& error) {
+            EXPECT_EQ(error.text(), c.text);
+            message = error.what();
+        } catch (zvx::MessageException const& error) {
+            message = error.what();
+        }
+        EXPECT_NE(message.find(c.shown), std::string::npos) << message;
+        EXPECT_EQ(message.find_first_of(std::string("\0\x01\x07\x1B\n\t\x7F", 7)),
+                  std::string::npos);
+        EXPECT_NO_THROW(zvx::utf8_to_utf16(message));
         EXPECT_EQ(target, before);
     }
 }
