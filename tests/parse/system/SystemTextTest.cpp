@@ -201,18 +201,21 @@ TEST(SystemText, ConversionExceptionsLeaveAsThemselves) {
 TEST(SystemText, FormsAreCheckedOnlyOnceTheWholeFormHasMatched) {
     struct Parsed {
         std::string text;
+        std::string same; // a text that parses to the same system
         std::size_t equations;
     };
     for (Parsed const& c : std::vector<Parsed>{
              // The path "sample", then the parenthesised number.
-             {"equations{sample(0)}", 2},
-             {"equations{sample(-1)}", 2},
-             {"equations{sample(1)}", 2},
-             {"equations{sample(0.5, -1)}", 1},
-             {"equations{2147483648.5}", 1},
+             {"equations{sample(0)}", "equations{sample; 0}", 2},
+             {"equations{sample(-1)}", "equations{sample; -1}", 2},
+             {"equations{sample(1)}", "equations{sample; 1}", 2},
+             {"equations{sample(0.5, -1)}", "equations{sample(5e-1,-1.0)}", 1},
+             {"equations{2147483648.5}", "equations{21474836485e-1}", 1},
          }) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(parse(c.text).equations().size(), c.equations);
+        System const system = parse(c.text);
+        EXPECT_EQ(system.equations().size(), c.equations);
+        EXPECT_EQ(system, parse(c.same));
     }
     struct Refused {
         std::string text;
