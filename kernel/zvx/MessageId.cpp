@@ -37,7 +37,8 @@ bool is_message_id(std::string const& text) {
 MessageId check(std::string const& text) {
     if (!is_message_id(text))
         throw MessageException("zvx:InvalidMessageId",
-                               "\"" + text + "\" is not a valid message identifier", {text});
+                               "\"" + printable_text(text) + "\" is not a valid message identifier",
+                               {text});
     return MessageIdAccess::make(text);
 }
 

@@ -78,14 +78,44 @@ std::u16string decode(std::string const& text, OnInvalid onInvalid) {
 
 std::u16string utf8_to_utf16(std::string const& text) {
     return decode(text, [&](std::u16string&, std::size_t position) {
-        throw MessageException(
-            "zvx:InvalidUtf8",
-            "invalid UTF-8 at byte " + std::to_string(position) + " of \"" + text + "\"", {text});
+        throw MessageException("zvx:InvalidUtf8",
+                               "invalid UTF-8 at byte " + std::to_string(position) + " of \"" +
+                                   printable_text(text) + "\"",
+                               {text});
     });
 }
 
 std::u16string utf8_to_utf16_replacing(std::string const& text) {
     return decode(text, [](std::u16string& out, std::size_t) { out.push_back(u'\uFFFD'); });
+}
+
+std::string printable_text(std::string const& text) {
+    static char const hexDigits[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        std::size_t const start = pos;
+        char32_t const code = decode_one(text, pos);
+        if (code == '\n') {
+            out += "\\n";
+        } else if (code == '\t') {
+            out += "\\t";
+        } else if (code == '\r') {
+            out += "\\r";
+        } else if (code == '\\') {
+            out += "\\\\";
+        } else if (code == kInvalid || code < 0x20 || (code >= 0x7F && code < 0xA0)) {
+            for (std::size_t i = start; i < pos; ++i) {
+                unsigned char const byte = static_cast<unsigned char>(text[i]);
+                out += "\\x";
+                out += hexDigits[byte >> 4];
+                out += hexDigits[byte & 0xF];
+            }
+        } else {
+            out.append(text, start, pos - start);
+        }
+    }
+    return out;
 }
 
 std::string utf16_to_utf8(std::u16string const& text) {

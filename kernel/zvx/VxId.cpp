@@ -3,6 +3,7 @@
 #include <zvx/CharClass.hpp>
 
 #include <zvx/MessageException.hpp>
+#include <zvx/Utf.hpp>
 
 #include <ostream>
 
@@ -28,7 +29,8 @@ VxId VxIdCheck::operator()(char const* text, unsigned long size) const {
     if (!valid) {
         std::string const shown(text, size);
         throw MessageException("zvx:InvalidIdentifier",
-                               "\"" + shown + "\" is not a valid identifier", {shown});
+                               "\"" + printable_text(shown) + "\" is not a valid identifier",
+                               {shown});
     }
     return detail_access::make(text, size);
 }

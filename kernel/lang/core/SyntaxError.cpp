@@ -1,16 +1,23 @@
 #include <lang/core/SyntaxError.hpp>
 
+#include <zvx/Utf.hpp>
+
 namespace lang {
 namespace core {
 namespace {
 
-// The message quotes at most this many bytes of the text; the whole text stays in text().
+// The message quotes at most this many bytes of the text, escaped as zvx::printable_text does;
+// the whole text stays in text().
 constexpr std::size_t kQuotedBytes = 200;
 
 std::string message_for(std::string const& text) {
     if (text.size() <= kQuotedBytes)
-        return "syntax error in \"" + text + "\"";
-    return "syntax error in \"" + text.substr(0, kQuotedBytes) + "...\" (" +
+        return "syntax error in \"" + zvx::printable_text(text) + "\"";
+    // The cut goes back to the start of a UTF-8 sequence that it would split.
+    std::size_t cut = kQuotedBytes;
+    while (cut > kQuotedBytes - 3 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return "syntax error in \"" + zvx::printable_text(text.substr(0, cut)) + "...\" (" +
            std::to_string(text.size()) + " bytes)";
 }
 

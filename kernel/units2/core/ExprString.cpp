@@ -3,6 +3,7 @@
 #include <zvx/CharClass.hpp>
 
 #include <zvx/MessageException.hpp>
+#include <zvx/Utf.hpp>
 
 #include <cstddef>
 
@@ -95,8 +96,9 @@ private:
 
 std::string CheckExprString::operator()(std::string const& text) const {
     if (!UnitExpressionCheck(text).accepts())
-        throw zvx::MessageException("units2:InvalidUnit",
-                                    "\"" + text + "\" is not a valid unit expression", {text});
+        throw zvx::MessageException(
+            "units2:InvalidUnit",
+            "\"" + zvx::printable_text(text) + "\" is not a valid unit expression", {text});
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include <units2/core/ExprString.hpp>
 #include <zvx/MessageException.hpp>
+#include <zvx/Utf.hpp>
 
 #include <support/Texts.hpp>
 
@@ -97,7 +98,7 @@ TEST(CheckExprString, RefusesAnythingElseNamingTheText) {
         } catch (zvx::MessageException const& e) {
             ASSERT_EQ(e.numObjects(), 1u);
             EXPECT_EQ(e.object(0), text);
-            EXPECT_NE(std::string(e.what()).find(text), std::string::npos);
+            EXPECT_NE(std::string(e.what()).find(zvx::printable_text(text)), std::string::npos);
         }
     }
 }

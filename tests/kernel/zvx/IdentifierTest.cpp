@@ -1,4 +1,5 @@
 #include <zvx/MessageId.hpp>
+#include <zvx/Utf.hpp>
 #include <zvx/VxId.hpp>
 #include <zvx/VxIdPath.hpp>
 
@@ -19,9 +20,10 @@ void expect_refused(Check const& check, std::string const& text) {
         check(text.data(), text.size());
         ADD_FAILURE() << "accepted \"" << text << "\"";
     } catch (MessageException const& e) {
-        // what() ends at a NUL; the object keeps the whole text.
-        std::string const shown = text.substr(0, text.find('\0'));
-        EXPECT_NE(std::string(e.what()).find(shown), std::string::npos) << e.what();
+        // The message quotes the text as printable text; the object keeps the bytes.
+        EXPECT_NE(std::string(e.what()).find("\"" + zvx::printable_text(text) + "\""),
+                  std::string::npos)
+            << e.what();
         ASSERT_EQ(e.numObjects(), 1u);
         EXPECT_EQ(e.object(0), text);
     }

@@ -163,6 +163,45 @@ TEST(Utf8ToUtf16, RefusesInvalidUtf8) {
     }
 }
 
+TEST(PrintableText, EscapesEveryByteThatIsNotPrintableText) {
+    struct Case {
+        std::string bytes;
+        std::string shown;
+    };
+    std::vector<Case> const cases = {
+        {"plain text, \"quoted\" ~", "plain text, \"quoted\" ~"},
+        {"a\nb\tc\rd", "a\\nb\\tc\\rd"},
+        {"back\\slash \\x41", "back\\\\slash \\\\x41"},
+        {std::string("a\0b", 3), "a\\x00b"},
+        {"\x01\x1B[31m\x7F", "\\x01\\x1B[31m\\x7F"},
+        // Valid UTF-8 stays, except for the C1 control characters.
+        {"\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", "\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"},
+        {"\xC2\x85\xC2\x9B\xC2\xA0", "\\xC2\\x85\\xC2\\x9B\xC2\xA0"},
+        // Each byte of an invalid sequence is escaped on its own; what follows it is read afresh.
+        {"a\x80", "a\\x80"},
+        {"\xE2\x82z", "\\xE2\\x82z"},
+        {"\xC0\xAF\xED\xA0\x80\xFF", "\\xC0\\xAF\\xED\\xA0\\x80\\xFF"},
+        {"\xF0\x9F\x98", "\\xF0\\x9F\\x98"},
+        {"", ""},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.bytes));
+        EXPECT_EQ(zvx::printable_text(c.bytes), c.shown);
+    }
+}
+
+TEST(Utf8ToUtf16, TheMessageQuotesTheTextAsPrintableText) {
+    std::string const bytes("x\0\n\xFF", 4);
+    try {
+        zvx::utf8_to_utf16(bytes);
+        FAIL() << "accepted";
+    } catch (MessageException const& e) {
+        EXPECT_STREQ(e.what(), "invalid UTF-8 at byte 3 of \"x\\x00\\n\\xFF\"");
+        ASSERT_EQ(e.numObjects(), 1u);
+        EXPECT_EQ(e.object(0), bytes);
+    }
+}
+
 TEST(Utf16ToUtf8, EncodesPairsAsOneCodePoint) {
     EXPECT_EQ(zvx::utf16_to_utf8(u"a\u00E9\u20AC\U0001F600"),
               "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");

@@ -70,6 +70,12 @@ TEST(ConstantGrammar, BuildsScalarsArraysTypedArraysAndTuples) {
         {"[1 2]", Outcome::Refused},
         {"[[1,2];[3,4]]", Outcome::Refused},
         {"[1,2", Outcome::Refused},
+        // A matrix is assembled only once its closing bracket has matched, so rows that the
+        // kernel would refuse are no exception while the bracket is missing.
+        {"[1,2;3", Outcome::Refused},
+        {"[true,2 3]", Outcome::Refused},
+        {"[[1,2],[3]", Outcome::Refused},
+        {"[1, 3000000000x]", Outcome::Refused},
         {"[{1}]", Outcome::Refused},
         {"[zeros<real,1>]", Outcome::Refused},
         {"{1,}", Outcome::Refused},

@@ -54,9 +54,9 @@ TEST(ScalarConstantGrammar, ReadsEachKindAsOneLexemeFollowedByNoWordCharacter) {
         {"18446744073709551615i", Outcome::Matches, index(18446744073709551615ul)},
         {"000000000000000000000018446744073709551615i", Outcome::Matches,
          index(18446744073709551615ul)},
-        // Beyond 64 bits the index does not match, so the integer kind reads the digits and
-        // refuses them before the "i" is examined.
-        {"18446744073709551616i", Outcome::Throws},
+        // Beyond 64 bits the index does not match, and digits followed by "i" are no integer or
+        // real either.
+        {"18446744073709551616i", Outcome::Refused},
         {"3", Outcome::Matches, integer(3)},
         {"+3", Outcome::Matches, integer(3)},
         {"-3", Outcome::Matches, integer(-3)},
@@ -68,6 +68,12 @@ TEST(ScalarConstantGrammar, ReadsEachKindAsOneLexemeFollowedByNoWordCharacter) {
         {"+2147483648", Outcome::Throws},
         {"-2147483649", Outcome::Throws},
         {nines, Outcome::Throws},
+        // Digits followed by a word character are no literal, so none out of range either.
+        {"2147483648x", Outcome::Refused},
+        {"-2147483649_", Outcome::Refused},
+        {nines + "e", Outcome::Refused},
+        {"2147483648.5", Outcome::Matches, real(2147483648.5)},
+        {"2147483648e0", Outcome::Matches, real(2147483648.0)},
         {"3.", Outcome::Matches, real(3.0)},
         {".5", Outcome::Matches, real(0.5)},
         {"-.5", Outcome::Matches, real(-0.5)},

@@ -72,11 +72,19 @@ TEST(CalculusForms, SamplesNeedAPositivePeriod) {
         {"sample(inf, nan)", "sample(inf, nan)", ""},
         {"sample(1e-3, 0)", "sample(0.001, 0)", ""},
     });
-    // The period is checked when it is read, whatever follows it.
-    for (char const* text :
-         {"sample(0, 1)", "sample(-inf, 1)", "sample(nan, 1)", "sample(-2, x)", "sample(0"})
+    // The period is checked once the whole form has matched.
+    for (char const* text : {"sample(0, 1)", "sample(-inf, 1)", "sample(nan, 1)", "sample(-0, 0)"})
         vq::testing::expect_throw_keeping_target<zvx::Positive<double>::NonPositiveValueFound>(
             text, "non-positive value found where a positive value was expected.");
+    // Otherwise the form does not match, whatever its first number, and "sample" is a path.
+    expect_forms({
+        {"sample(0)", "sample", "(0)"},
+        {"sample(-1)", "sample", "(-1)"},
+        {"sample(0, x)", "sample", "(0, x)"},
+        {"sample(0 1)", "sample", "(0 1)"},
+        {"sample(0,1", "sample", "(0,1"},
+        {"sample(-2, x)", "sample", "(-2, x)"},
+    });
 }
 
 } // namespace

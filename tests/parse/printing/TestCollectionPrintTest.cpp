@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
 #include <sstream>
 #include <string>
 
@@ -65,6 +66,48 @@ TEST(TestCollectionPrint, PadsWithTheFillCharacterAndLeavesTheStreamAsItWas) {
     out.width(4);
     out << 7;
     EXPECT_EQ(out.str().substr(out.str().size() - 4), "7***");
+}
+
+// Prints with the fill "*" and left adjustment set, and a field width pending when width is not 0.
+template <class Printable>
+std::string print_with_width(Printable const& value, int width) {
+    std::ostringstream out;
+    out.fill('*');
+    out.setf(std::ios_base::left, std::ios_base::adjustfield);
+    std::ios_base::fmtflags const flags = out.flags();
+    out << std::setw(width) << value;
+    EXPECT_EQ(out.width(), 0);
+    EXPECT_EQ(out.flags(), flags);
+    EXPECT_EQ(out.fill(), '*');
+    return out.str();
+}
+
+template <class Printable>
+void expect_width_pads_nothing(Printable const& value) {
+    EXPECT_EQ(print_with_width(value, 12), print_with_width(value, 0));
+}
+
+TEST(TestCollectionPrint, AWidthPendingOnTheStreamPadsNothing) {
+    TestSystems const systems =
+        parse<TestSystems>("a = \"x\" bbb = \"y\" notes { 1: \"n\" } --- origin :: {null} ---");
+    TestSystems const withoutNotes = parse<TestSystems>("origin :: {null} ---");
+    TestSystemBundles const bundles =
+        parse<TestSystemBundles>("a = \"1\" a.b = \"2\" --- s.t = \"v\" subsystems { s { } } ---");
+    TestSystemBundles const bundlesWithoutNotes =
+        parse<TestSystemBundles>("subsystems { s { } } ---");
+    for (TestSystems const& collection : {systems, withoutNotes, TestSystems()}) {
+        expect_width_pads_nothing(collection);
+        for (auto const& entry : collection.entries())
+            expect_width_pads_nothing(entry);
+    }
+    for (TestSystemBundles const& collection :
+         {bundles, bundlesWithoutNotes, TestSystemBundles()}) {
+        expect_width_pads_nothing(collection);
+        for (auto const& entry : collection.entries())
+            expect_width_pads_nothing(entry);
+    }
+    EXPECT_EQ(print_with_width(systems.entries()[0], 12),
+              "**a = \"x\"\nbbb = \"y\"\n\nnotes {\n    1: \"n\"\n}\n");
 }
 
 TEST(TestCollectionPrint, PrintedCollectionsParseBackEqual) {

@@ -2,6 +2,10 @@
 #include <vq/system/parse/SystemParse.hpp>
 
 #include <support/EntryPointCases.hpp>
+#include <support/StackThread.hpp>
+#include <support/Texts.hpp>
+
+#include <zvx/Utf.hpp>
 
 #include <gtest/gtest.h>
 
@@ -189,6 +193,103 @@ TEST(SystemText, ConversionExceptionsLeaveAsThemselves) {
             EXPECT_NE(std::string(error.what()).find(c.inMessage), std::string::npos)
                 << error.what();
         }
+    }
+}
+
+// A form is converted, and its parts checked, only once the whole form has matched: where it does
+// not match, the text is read by other forms or refused as a syntax error, never by the check.
+TEST(SystemText, FormsAreCheckedOnlyOnceTheWholeFormHasMatched) {
+    struct Parsed {
+        std::string text;
+        std::string same; // a text that parses to the same system
+        std::size_t equations;
+    };
+    for (Parsed const& c : std::vector<Parsed>{
+             // The path "sample", then the parenthesised number.
+             {"equations{sample(0)}", "equations{sample; 0}", 2},
+             {"equations{sample(-1)}", "equations{sample; -1}", 2},
+             {"equations{sample(1)}", "equations{sample; 1}", 2},
+             {"equations{sample(0.5, -1)}", "equations{sample(5e-1,-1.0)}", 1},
+             {"equations{2147483648.5}", "equations{21474836485e-1}", 1},
+         }) {
+        SCOPED_TRACE(c.text);
+        System const system = parse(c.text);
+        EXPECT_EQ(system.equations().size(), c.equations);
+        EXPECT_EQ(system, parse(c.same));
+    }
+    struct Refused {
+        std::string text;
+        std::string message; // "" for a syntax error, else a part of the exception's message
+    };
+    System const before = parse("equations { kept }");
+    for (Refused const& c : std::vector<Refused>{
+             {"equations{sample(0, x)}", ""},
+             {"equations{sample(0 1)}", ""},
+             {"equations{sample(0,1}", ""},
+             {"equations{sample(nan,1}", ""},
+             {"equations{sample(0,1)}", "non-positive value found"},
+             {"equations{2147483648x}", ""},
+             {"equations{2147483648_}", ""},
+             {"equations{2147483648}", "The integer literal 2147483648 is outside"},
+             {"equations{[1,2;3}", ""},
+             {"equations{[1,2;3]}", "Cannot concatenate"},
+             {"equations{[true,2}", ""},
+         }) {
+        SCOPED_TRACE(c.text);
+        System target = before;
+        try {
+            vq::core::SystemParse()(c.text, target);
+            ADD_FAILURE() << "accepted";
+        } catch (lang::core::SyntaxError const& error) {
+            EXPECT_EQ(c.message, "") << error.what();
+            EXPECT_EQ(error.text(), c.text);
+        } catch (std::exception const& error) {
+            EXPECT_NE(c.message, "") << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(target, before);
+    }
+}
+
+// Messages quote input texts with every byte that is not printable text escaped; text() and the
+// exception's objects keep the bytes.
+TEST(SystemText, MessagesQuoteTheTextAsPrintableText) {
+    struct Case {
+        std::string text;
+        std::string shown; // a part of the message
+    };
+    std::string const cut = std::string(199, ' ') + "\xC3\xA9" + std::string(100, 'x');
+    for (Case const& c : std::vector<Case>{
+             {std::string("values {}\0 x", 12), "syntax error in \"values {}\\x00 x\""},
+             {"values {}\n\x1B[2J\xFF", "syntax error in \"values {}\\n\\x1B[2J\\xFF\""},
+             // The quoted part ends before a character that it would split.
+             {cut, "syntax error in \"" + std::string(199, ' ') + "...\" (301 bytes)"},
+             {"values { x Input real \"m\x01\" }", "\"m\\x01\" is not a valid unit expression"},
+             {"asserts { x error \"a\tb\" \"m\" }", "\"a\\tb\" is not a valid message identifier"},
+             {"notes { 1: \"\xC3\" }", "invalid UTF-8 at byte 0 of \"\\xC3\""},
+             // Nested too deep.
+             {"% \x07\nequations{" + vq::testing::nested("(", "x", ")", 600) + "}",
+              "syntax error in \"% \\x07\\nequations{((("},
+         }) {
+        SCOPED_TRACE(::testing::PrintToString(c.text));
+        System target = parse("notes { 1: \"kept\" }");
+        System const before = target;
+        std::string message;
+        try {
+            vq::testing::run_with_stack(vq::testing::kStackForNestingLimit,
+                                        [&] { vq::core::SystemParse()(c.text, target); });
+            ADD_FAILURE() << "accepted";
+        } catch (lang::core::SyntaxError const& error) {
+            EXPECT_EQ(error.text(), c.text);
+            message = error.what();
+        } catch (zvx::MessageException const& error) {
+            message = error.what();
+        }
+        EXPECT_NE(message.find(c.shown), std::string::npos) << message;
+        EXPECT_EQ(message.find_first_of(std::string("\0\x01\x07\x1B\n\t\x7F", 7)),
+                  std::string::npos);
+        EXPECT_NO_THROW(zvx::utf8_to_utf16(message));
+        EXPECT_EQ(target, before);
     }
 }
 

@@ -1,5 +1,7 @@
 #include <vq/system/parse/Read.hpp>
 
+#include <zvx/Utf.hpp>
+
 #include <boost/filesystem/operations.hpp>
 #include <boost/filesystem/path.hpp>
 
@@ -30,11 +32,11 @@ std::string read_file(std::string const& path) {
     fs::path const file = resolve(path);
     boost::system::error_code statusError;
     if (fs::is_directory(file, statusError))
-        throw std::ios_base::failure("cannot read \"" + file.string() + "\"",
+        throw std::ios_base::failure("cannot read \"" + zvx::printable_text(file.string()) + "\"",
                                      std::make_error_code(std::errc::is_a_directory));
     std::ifstream stream(file.string(), std::ios::binary);
     if (!stream)
-        throw std::ios_base::failure("cannot open \"" + file.string() + "\"",
+        throw std::ios_base::failure("cannot open \"" + zvx::printable_text(file.string()) + "\"",
                                      std::error_code(errno, std::generic_category()));
     return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
 }

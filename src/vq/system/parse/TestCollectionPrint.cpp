@@ -13,17 +13,17 @@ namespace vq {
 namespace core {
 namespace {
 
-// Restores the stream's format flags, width and fill when printing ends, also by an exception.
+// Restores the stream's format flags and fill when printing ends, also by an exception. The
+// width is not restored: like any insertion, printing consumes a width the caller set, and each
+// key sets its own width for that key alone.
 class FormatGuard {
 public:
     explicit FormatGuard(std::ostream& out)
         : mOut(out)
         , mFlags(out.flags())
-        , mWidth(out.width())
         , mFill(out.fill()) {}
     ~FormatGuard() {
         mOut.flags(mFlags);
-        mOut.width(mWidth);
         mOut.fill(mFill);
     }
     FormatGuard(FormatGuard const&) = delete;
@@ -32,7 +32,6 @@ public:
 private:
     std::ostream& mOut;
     std::ios_base::fmtflags mFlags;
-    std::streamsize mWidth;
     char mFill;
 };
 
@@ -63,6 +62,8 @@ std::string key_text(zvx::BasicVxIdPath<1> const& path) {
 // The notes right-aligned to the longest key, then a blank line, then the system or bundle.
 template <class Notes, class Body>
 std::ostream& write_entry(std::ostream& out, Notes const& notes, Body const& body) {
+    // A width the caller left pending pads nothing of the entry.
+    out.width(0);
     if (!notes.empty()) {
         FormatGuard const guard(out);
         std::vector<std::string> keys;
@@ -85,6 +86,7 @@ std::ostream& write_entry(std::ostream& out, Notes const& notes, Body const& bod
 
 template <class Collection>
 std::ostream& write_collection(std::ostream& out, Collection const& collection) {
+    out.width(0);
     for (auto const& entry : collection.entries())
         out << entry << std::endl << "---" << std::endl;
     return out;

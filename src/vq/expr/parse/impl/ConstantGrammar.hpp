@@ -14,8 +14,8 @@ namespace core {
 using TypedArrayV = ArrayTypeV;
 
 void transform(Constant& target, ScalarConstant const& parsed);
-// A matrix: each row's scalars side by side (dimension 1), the rows one under the other
-// (dimension 0).
+// A matrix, once its closing bracket has matched: each row's scalars side by side (dimension 1),
+// the rows one under the other (dimension 0).
 void transform(Constant& target, std::vector<std::vector<ScalarConstant>> const& parsed);
 // A bracket list: its matrices stacked along the dimension after the last dimension of the one
 // with the most dimensions.
@@ -47,7 +47,7 @@ struct ConstantGrammar
     lang::core::GroundTypeGrammar<Iterator> mGroundTypeGrammar;
     lang::core::ScalarConstantGrammar<Iterator> mScalarConstantGrammar;
     Rule<std::vector<lang::core::ScalarConstant>> mRow;
-    Rule<std::vector<std::vector<lang::core::ScalarConstant>>> mRows;
+    Rule<std::vector<std::vector<lang::core::ScalarConstant>>> mMatrixV;
     Rule<lang::core::Constant> mMatrix;
     Rule<lang::core::Constants> mConstantList;
     Rule<lang::core::Constants> mTupleElements;

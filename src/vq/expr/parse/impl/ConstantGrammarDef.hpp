@@ -19,8 +19,10 @@ ConstantGrammar<Iterator>::ConstantGrammar()
 
     auto const& scalar = mScalarConstantGrammar.mScalarConstant;
     mRow = scalar % ',';
-    mRows = mRow % ';';
-    mMatrix = '[' >> mRows >> ']';
+    // The rows include the brackets, so that they are concatenated, which may throw, only once
+    // the whole matrix has matched.
+    mMatrixV = '[' >> (mRow % ';') >> ']';
+    mMatrix = mMatrixV;
     // A nested list appends its matrices to the same flat list.
     mConstantList = mMatrix | ('[' >> (mConstantList % ',') >> ']');
     mTupleElements = '{' >> (mConstant % ',' | eps) >> '}';

@@ -1,5 +1,7 @@
 #include <vq/expr/parse/impl/PrimaryExpressionGrammarDef.hpp>
 
+#include <zvx/Positive.hpp>
+
 #include <boost/make_shared.hpp>
 
 #include <utility>
@@ -12,14 +14,6 @@ boost::shared_ptr<E> shared_copy(E const& operand) {
 }
 
 } // namespace
-
-namespace zvx {
-
-void transform(Positive<double>& target, double const& parsed) {
-    target = Positive<double>(parsed);
-}
-
-} // namespace zvx
 
 namespace lang {
 namespace core {
@@ -175,7 +169,7 @@ void transform(Update& target, UpdateV const& parsed) {
     target = Update(parsed.function, parsed.first, parsed.second);
 }
 void transform(Sample& target, SampleV const& parsed) {
-    target = Sample(parsed.period, parsed.offset);
+    target = Sample(zvx::Positive<double>(parsed.period), parsed.offset);
 }
 void transform(Assertion& target, AssertionV const& parsed) {
     target = Assertion(parsed.condition, parsed.asserts);

@@ -14,8 +14,6 @@
 
 #include <lang/core/Op.hpp>
 
-#include <zvx/Positive.hpp>
-
 #include <boost/fusion/include/adapt_struct.hpp>
 #include <boost/optional.hpp>
 #include <boost/spirit/include/qi_symbols.hpp>
@@ -94,10 +92,8 @@ struct UpdateV {
     Expression first;
     Expression second;
 };
-// The period is checked as soon as it is read, so a non-positive period throws even where the
-// rest of the form does not follow.
 struct SampleV {
-    zvx::Positive<double> period;
+    double period = 0.0;
     double offset = 0.0;
 };
 // The callee and arguments of a call.
@@ -132,6 +128,7 @@ void transform(TransferFunction& target, TransferFunctionV const& parsed);
 void transform(Edge& target, EdgeV const& parsed);
 void transform(Last& target, LastV const& parsed);
 void transform(Update& target, UpdateV const& parsed);
+// Throws Positive<double>::NonPositiveValueFound unless the period is greater than 0.
 void transform(Sample& target, SampleV const& parsed);
 void transform(Assertion& target, AssertionV const& parsed);
 void transform(RequireVariability& target, RequireVariabilityV const& parsed);
@@ -142,13 +139,6 @@ void transform(Expression& target, ParenthesizedV const& parsed);
 
 } // namespace core
 } // namespace vq
-
-namespace zvx {
-
-// Throws Positive<double>::NonPositiveValueFound unless the number is greater than 0.
-void transform(Positive<double>& target, double const& parsed);
-
-} // namespace zvx
 
 namespace lang {
 namespace core {
@@ -165,7 +155,6 @@ void transform(Join<vq::core::Expression>& target, vq::core::JoinV const& parsed
 void transform(Reshape<vq::core::Expression>& target, vq::core::ReshapeV const& parsed);
 void transform(Repmat<vq::core::Expression>& target, vq::core::RepmatV const& parsed);
 void transform(Conversion<vq::core::Expression>& target, vq::core::ConversionV const& parsed);
-// Runs as soon as the operand has matched, before its closing bracket is tested.
 void transform(ToArray<vq::core::Expression>& target, vq::core::ToArrayV const& parsed);
 // Checks the argument count of an operator without an accumulating form.
 void transform(Op<vq::core::Expression, true>& target, vq::core::OpV const& parsed);
@@ -257,6 +246,7 @@ struct PrimaryExpressionGrammar
     Rule<Dot> mDot;
     Rule<Time> mTime;
     Rule<StartTime> mStartTime;
+    Rule<ToArrayV> mToArrayV;
     Rule<lang::core::tmpl::ToArray<Expression>> mToArray;
     Rule<OpV> mOpV;
     Rule<lang::core::tmpl::Op<Expression, true>> mOp;
@@ -279,8 +269,6 @@ struct PrimaryExpressionGrammar
     Rule<InitialEvent> mInitialEvent;
     Rule<UpdateV> mUpdateV;
     Rule<Update> mUpdate;
-    Rule<double> mSamplePeriodV;
-    Rule<zvx::Positive<double>> mSamplePeriod;
     Rule<SampleV> mSampleV;
     Rule<Sample> mSample;
     Rule<CallFunctionV> mFunctionCallV;

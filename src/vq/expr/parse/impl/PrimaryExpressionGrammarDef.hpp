@@ -79,8 +79,9 @@ PrimaryExpressionGrammar<Iterator>::PrimaryExpressionGrammar(ExpressionGrammar<I
     mDot = mDotV;
     mTime = '$' >> lit(keywordText(keyword::Time));
     mStartTime = '$' >> lit(keywordText(keyword::StartTime));
-    mToArray = ('[' >> expression >> ']') |
-               (lit(keywordText(keyword::ToArray)) >> '(' >> expression >> ')');
+    mToArrayV = ('[' >> expression >> ']') |
+                (lit(keywordText(keyword::ToArray)) >> '(' >> expression >> ')');
+    mToArray = mToArrayV;
 
     mOpV = mOpTable >> '(' >> mExpressionList >> ')';
     mOp = mOpV;
@@ -133,9 +134,7 @@ PrimaryExpressionGrammar<Iterator>::PrimaryExpressionGrammar(ExpressionGrammar<I
     mUpdateV = lit(keywordText(keyword::Update)) >> '<' >> mFunction >> '>' >> '(' >> expression >>
                ',' >> expression >> ')';
     mUpdate = mUpdateV;
-    mSamplePeriodV = real;
-    mSamplePeriod = mSamplePeriodV;
-    mSampleV = lit(keywordText(keyword::Sample)) >> '(' >> mSamplePeriod >> ',' >> real >> ')';
+    mSampleV = lit(keywordText(keyword::Sample)) >> '(' >> real >> ',' >> real >> ')';
     mSample = mSampleV;
 
     // A form is tried only where the next byte can begin it. The test skips whitespace as the

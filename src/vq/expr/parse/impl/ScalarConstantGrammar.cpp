@@ -2,6 +2,8 @@
 
 #include <lang/core/ConstantError.hpp>
 
+#include <zvx/Utf.hpp>
+
 namespace lang {
 namespace core {
 
@@ -9,7 +11,7 @@ void transform(Scalar<int>& target, std::string const& parsed) {
     int value = 0;
     if (vq::parse::from_literal(parsed, value) != std::errc())
         throw ConstantError("lang:core:integerOutOfRange",
-                            "The integer literal " + parsed +
+                            "The integer literal " + zvx::printable_text(parsed) +
                                 " is outside the 32-bit integer range, -2147483648 to 2147483647",
                             {parsed});
     target = Scalar<int>(value);
