@@ -101,8 +101,11 @@ SystemGrammar<Iterator>::SystemGrammar()
     mInitialEquationV = expression >> mPriority >> *('#' >> vxId) >> -lit(';');
     mInitialEquation = mInitialEquationV;
     mInitialEquations = '{' >> *mInitialEquation >> '}';
-    mEventV = lit("when") >> expression >> mEquations >> mEvents >> -(lit("else") >> mEvent);
-    mEvent = parse::nesting_counted(mEventV);
+    // All that an event holds, its else branch included, is one level deeper.
+    mEventV = lit("when") >> parse::nesting_counted(expression) >>
+              parse::nesting_counted(mEquations) >> parse::nesting_counted(mEvents) >>
+              -(lit("else") >> parse::nesting_counted(mEvent));
+    mEvent = mEventV;
     mEvents = '{' >> *mEvent >> '}';
 
     parse::fill_output(mZcType, ZcType::count);

@@ -20,12 +20,12 @@ ConstantGrammar<Iterator>::ConstantGrammar()
     auto const& scalar = mScalarConstantGrammar.mScalarConstant;
     mRow = scalar % ',';
     mRows = mRow % ';';
-    mMatrix = '[' >> mRows >> ']';
+    mMatrix = '[' >> parse::nesting_counted(mRows) >> ']';
     // A nested list appends its matrices to the same flat list.
     mConstantList = parse::memoized<parse::Remember::Failures>(
-        parse::nesting_counted(mMatrix | ('[' >> (mConstantList % ',') >> ']')),
+        mMatrix | ('[' >> parse::nesting_counted(mConstantList % ',') >> ']'),
         parse::opens_bracket_or_brace);
-    mTupleElements = '{' >> (mConstant % ',' | eps) >> '}';
+    mTupleElements = '{' >> parse::nesting_counted(mConstant % ',' | eps) >> '}';
     mTuple = mTupleElements;
     mDims = ulong_ % ',';
     mTypedArrayV = lit(literal_keyword(keyword::Zeros)) >> '<' >> mGroundTypeGrammar.mTypeId >>
@@ -33,9 +33,8 @@ ConstantGrammar<Iterator>::ConstantGrammar()
     mTypedArray = mTypedArrayV;
     // Nested brackets and braces are tried as constants at every level of an enclosing
     // expression; remembering the outcome per position keeps that linear.
-    mConstant =
-        parse::memoized(parse::nesting_counted(scalar | mConstantList | mTypedArray | mTuple),
-                        parse::opens_bracket_or_brace);
+    mConstant = parse::memoized(scalar | mConstantList | mTypedArray | mTuple,
+                                parse::opens_bracket_or_brace);
 }
 
 template <class Iterator>

@@ -47,8 +47,8 @@ ExpressionGrammar<Iterator>::ExpressionGrammar()
     for (Id op : {lang::core::op::Uminus, lang::core::op::Uplus, lang::core::op::Not})
         parse::add_keyword(mPrefixOps, detail::prefix_token(op), op);
 
-    mIndexList = mExpression % ',';
-    mBlockIndex = lit("#[") >> mExpression >> ']';
+    mIndexList = parse::nesting_counted(mExpression % ',');
+    mBlockIndex = lit("#[") >> parse::nesting_counted(mExpression) >> ']';
     mArrayIndex = lit("@[") >> mIndexList >> ']';
     mScalarIndex = '[' >> mIndexList >> ']';
     mExtract = '{' >> ulong_ >> '}';
@@ -87,8 +87,8 @@ ExpressionGrammar<Iterator>::ExpressionGrammar()
     mHighInfixExpression = addInfixLevels(mPostfixExpression, 0, prefixKey);
     mHighInfixExpression.name("mHighInfixExpression");
 
-    mPrefixOpV = mPrefixOps >> mUnaryExpression;
-    mPrefixOp = parse::nesting_counted(mPrefixOpV);
+    mPrefixOpV = mPrefixOps >> parse::nesting_counted(mUnaryExpression);
+    mPrefixOp = mPrefixOpV;
     mPrefixOp.name("mPrefixOp");
     mUnaryExpression = mPrefixOp | mHighInfixExpression;
     mUnaryExpression.name("mUnaryExpression");
@@ -99,7 +99,8 @@ ExpressionGrammar<Iterator>::ExpressionGrammar()
     mLowInfixExpression = mConditionalGrammar->mConditional;
     mLowInfixExpression.name("mLowInfixExpression");
 
-    mExpression = parse::memoized(parse::nesting_counted(mLowInfixExpression));
+    // Not counted: an expression nests only inside the constructs that count.
+    mExpression = parse::memoized(mLowInfixExpression);
     mExpression.name("mExpression");
 }
 

@@ -19,8 +19,8 @@
 namespace vq {
 namespace parse {
 
-// How deep constructs may nest in a text; what counts as one level is stated with the rules
-// that count (SessionParsers.hpp). A level costs at most about 8 KiB of stack in an optimised
+// How deep constructs may nest in a text; what counts as one level is stated with the parser
+// that counts (SessionParsers.hpp). A level costs at most about 8 KiB of stack in an optimised
 // build, so a text at the limit parses within 4 MiB; the frames of a build with a sanitizer are
 // several times larger, and deep texts need a thread with a larger stack there.
 constexpr unsigned long kMaxNesting = 512;

@@ -3,14 +3,22 @@
 // The two parsers through which a grammar uses the parse session, written around a parser
 // expression where a rule is defined, so that the rule's definition shows them:
 //
-//   mExpression = parse::memoized(...);      reads at most once per position in a parse call
-//   ... >> parse::nesting_counted(...) >> ...  what it reads is one level deeper in the text
+//   mExpression = parse::memoized(...);         read at most once per position in a parse call
+//   '(' >> parse::nesting_counted(...) >> ')'   what it reads is one level deeper in the text
+//
+// One level is one construct that holds a nested text: parentheses, a call or keyword form, a
+// prefix operator, an index bracket, a bracket or brace of a constant, join braces, to-array
+// brackets, a tuple type, a tag, an assertion and its asserts block, each branch of a
+// conditional, and an event (its condition, equations, nested events and else branch). The
+// counting parser stands where the construct's contents are read, after its opening token, so
+// that a construct tried and refused at its first token counts nothing.
 //
 // Outside a session both parse exactly as the parser they wrap.
 
 #include <vq/expr/parse/impl/ParseSession.hpp>
 #include <vq/expr/parse/impl/Rule.hpp>
 
+#include <boost/proto/traits.hpp>
 #include <boost/spirit/home/qi/meta_compiler.hpp>
 #include <boost/spirit/home/qi/parser.hpp>
 #include <boost/spirit/home/support/handles_container.hpp>
@@ -135,16 +143,21 @@ struct NestingCountedParser : qi::unary_parser<NestingCountedParser<Subject>> {
 template <class Expr>
 using Compiled = typename boost::spirit::result_of::compile<qi::domain, Expr>::type;
 
+// A parser as a term of a parser expression.
+template <class Parser>
+using Term = typename boost::proto::terminal<Parser>::type;
+
 // expr, remembered per position (with nestsAt, only at the positions where it can nest).
 template <Remember What = Remember::Results, class Expr>
-MemoizedParser<Compiled<Expr>, What> memoized(Expr const& expr, NestsAt nestsAt = nullptr) {
-    return {boost::spirit::compile<qi::domain>(expr), nestsAt};
+Term<MemoizedParser<Compiled<Expr>, What>> memoized(Expr const& expr, NestsAt nestsAt = nullptr) {
+    return {
+        MemoizedParser<Compiled<Expr>, What>(boost::spirit::compile<qi::domain>(expr), nestsAt)};
 }
 
 // expr, read one nesting level deeper.
 template <class Expr>
-NestingCountedParser<Compiled<Expr>> nesting_counted(Expr const& expr) {
-    return NestingCountedParser<Compiled<Expr>>(boost::spirit::compile<qi::domain>(expr));
+Term<NestingCountedParser<Compiled<Expr>>> nesting_counted(Expr const& expr) {
+    return {NestingCountedParser<Compiled<Expr>>(boost::spirit::compile<qi::domain>(expr))};
 }
 
 } // namespace parse

@@ -21,9 +21,10 @@ TypeGrammar<Iterator>::TypeGrammar()
     mDims = ulong_ % ',';
     mArrayTypeV = lit(literal_keyword(keyword::ArrayType)) >> '<' >> typeId >> ',' >> mDims >> '>';
     mArrayType = mArrayTypeV;
-    mTypes = lit(literal_keyword(keyword::TupleType)) >> '<' >> (mType % ',' | eps) >> '>';
+    mTypes = lit(literal_keyword(keyword::TupleType)) >> '<' >>
+             parse::nesting_counted(mType % ',' | eps) >> '>';
     mTupleType = mTypes;
-    mType = parse::nesting_counted(mScalarType | mArrayType | mTupleType);
+    mType = mScalarType | mArrayType | mTupleType;
 }
 
 } // namespace core
