@@ -1,7 +1,10 @@
 #include <lang/core/Op.hpp>
 
+#include <boost/regex.hpp>
+
 #include <ostream>
 #include <stdexcept>
+#include <vector>
 
 namespace lang {
 namespace core {
@@ -88,6 +91,31 @@ unsigned arity(Id id) {
 }
 std::ostream& operator<<(std::ostream& out, Id id) {
     return out << info(id).name;
+}
+
+Tokens const& tokens(Id id) {
+    // Built under the thread-safe initialisation of statics; afterwards only read.
+    static std::vector<Tokens> const all = [] {
+        boost::regex const infix("%0 *(\\S*) *%1", boost::regex::perl);
+        boost::regex const prefix("(.*)%0", boost::regex::perl);
+        boost::regex const postfix("%0(.*)", boost::regex::perl);
+        std::vector<Tokens> result(count);
+        for (int i = 0; i < count; ++i) {
+            std::string const format = kOps[i].format;
+            Tokens& own = result[i];
+            boost::smatch match;
+            own.infixLevel = boost::regex_match(format, match, infix);
+            if (own.infixLevel)
+                own.infix = match.str(1);
+            if (boost::regex_match(format, match, prefix))
+                own.prefix = match.str(1);
+            if (boost::regex_match(format, match, postfix))
+                own.postfix = match.str(1);
+        }
+        return result;
+    }();
+    info(id);
+    return all[id];
 }
 
 } // namespace op

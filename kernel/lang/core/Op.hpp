@@ -65,6 +65,21 @@ unsigned arity(Id id);
 // The operator's name, as an operator call writes it.
 std::ostream& operator<<(std::ostream& out, Id id);
 
+// The tokens of an operator's template, taken from it once per process: the expression grammar
+// reads operators by them and the expression printer writes them.
+struct Tokens {
+    // Whether the whole template is "%0", spaces, a run without whitespace, spaces, "%1": the
+    // operator then stands on the infix level of its precedence key, written with the run, infix,
+    // between its operands. An empty run puts the operator on its level with no token.
+    bool infixLevel = false;
+    std::string infix;
+    // What stands before a final "%0", "" when the template does not end with one.
+    std::string prefix;
+    // What follows a leading "%0", "" when the template does not begin with one.
+    std::string postfix;
+};
+Tokens const& tokens(Id id);
+
 } // namespace op
 
 namespace accum {

@@ -51,7 +51,6 @@ public:
     explicit PathElementName(zvx::VxId const& id)
         : mName(id) {}
 
-    bool is_identifier() const noexcept { return mName.index() == 1; }
     zvx::VxId const* identifier() const noexcept { return std::get_if<zvx::VxId>(&mName); }
     std::u16string const* quoted() const noexcept { return std::get_if<std::u16string>(&mName); }
 

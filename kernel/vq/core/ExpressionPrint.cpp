@@ -28,32 +28,23 @@ struct OpSyntax {
     std::string token;
 };
 
-// How each operator is written, read from its template as the expression grammar reads it:
-// "%0 tok %1" is infix, "tok%0" prefix (uminus, uplus, not only) and "%0tok" postfix (transpose
-// only). An operator whose token an operator of smaller id already has at its level, or whose
-// template has no such form, is written as a call of its name.
+// How each operator is written, by the tokens the expression grammar reads it by: infix where its
+// template is "%0 tok %1", prefix (uminus, uplus, not only) where it is "tok%0" and postfix
+// (transpose only) where it is "%0tok". An operator whose token an operator of smaller id already
+// has at its level, or whose template has no such form, is written as a call of its name.
 std::vector<OpSyntax> derive_op_syntax() {
-    std::vector<OpSyntax> syntax(lang::core::op::count);
-    for (int i = 0; i < lang::core::op::count; ++i) {
+    namespace op = lang::core::op;
+    std::vector<OpSyntax> syntax(op::count);
+    for (int i = 0; i < op::count; ++i) {
         Id const id = static_cast<Id>(i);
-        std::string const format = lang::core::op::format(id);
-        std::size_t const size = format.size();
+        op::Tokens const& tokens = op::tokens(id);
         OpSyntax& own = syntax[i];
-        if (size >= 4 && format.compare(0, 2, "%0") == 0 &&
-            format.compare(size - 2, 2, "%1") == 0) {
-            std::string middle = format.substr(2, size - 4);
-            middle.erase(0, middle.find_first_not_of(' '));
-            middle.erase(middle.find_last_not_of(' ') + 1);
-            bool const oneWord = middle.find_first_of(" \t\n\v\f\r") == std::string::npos;
-            if (oneWord && !middle.empty())
-                own = {OpForm::Infix, middle};
-        } else if ((id == lang::core::op::Uminus || id == lang::core::op::Uplus ||
-                    id == lang::core::op::Not) &&
-                   size > 2 && format.compare(size - 2, 2, "%0") == 0) {
-            own = {OpForm::Prefix, format.substr(0, size - 2)};
-        } else if (id == lang::core::op::Transpose && size > 2 && format.compare(0, 2, "%0") == 0) {
-            own = {OpForm::Postfix, format.substr(2)};
-        }
+        if (tokens.infixLevel && !tokens.infix.empty())
+            own = {OpForm::Infix, tokens.infix};
+        else if ((id == op::Uminus || id == op::Uplus || id == op::Not) && !tokens.prefix.empty())
+            own = {OpForm::Prefix, tokens.prefix};
+        else if (id == op::Transpose && !tokens.postfix.empty())
+            own = {OpForm::Postfix, tokens.postfix};
         for (int earlier = 0; earlier < i && own.form != OpForm::Call; ++earlier) {
             Id const other = static_cast<Id>(earlier);
             bool const sameTable = own.form != OpForm::Infix || lang::core::op::precidence(other) ==

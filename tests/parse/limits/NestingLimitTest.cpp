@@ -1,8 +1,9 @@
 // Every construct through which a text nests costs stack while it is read. Nesting is bounded by
-// vq::parse::kMaxNesting: a text at the limit parses within the stack the limit was chosen for,
-// one level deeper is refused with lang::core::NestingTooDeep, and so is a text 100,000 levels
-// deep; a refusal leaves the target as it was. Chains of operators and postfix elements are not
-// nesting: they are read, compared, printed and released without recursion at any length.
+// vq::parse::kMaxNesting: a text nested that many levels deep in any form parses within the stack
+// the limit was chosen for, one level deeper is refused with lang::core::NestingTooDeep, and so
+// is a text 100,000 levels deep; a refusal leaves the target as it was. Chains of operators and
+// postfix elements are not nesting: they are read, compared, printed and released without
+// recursion at any length.
 
 #include "RoundTrip.hpp"
 
@@ -10,7 +11,7 @@
 #include <support/StackThread.hpp>
 #include <support/Texts.hpp>
 
-#include <vq/expr/parse/impl/ParseMemo.hpp>
+#include <vq/expr/parse/impl/ParseSession.hpp>
 
 #include <gtest/gtest.h>
 
@@ -28,9 +29,7 @@ using vq::testing::run_with_stack;
 
 struct NestingCase {
     std::string name;
-    // How many nesting constructs one level of the text holds.
-    int constructs;
-    std::string (*text)(int depth);
+    std::string (*text)(int depth); // a text nested depth levels deep
 };
 
 // One equation of the expression, as the equations section reads it.
@@ -38,31 +37,56 @@ std::string equation(std::string const& expression) {
     return vq::testing::equation_system(expression + " == 0;");
 }
 
+// Texts nested depth levels deep, by form: each construct named in the README's nesting rule
+// puts what it holds one level deeper.
 std::vector<NestingCase> const kNestingCases = {
-    {"parentheses", 1, [](int d) { return equation(nested("(", "x", ")", d)); }},
-    {"calls", 1, [](int d) { return equation(nested("sin(", "x", ")", d)); }},
-    {"calls of two operands", 1, [](int d) { return equation(nested("atan2(1, ", "x", ")", d)); }},
-    {"joins", 1, [](int d) { return equation(nested("join(", "x", ", y)", d)); }},
-    {"index brackets", 1, [](int d) { return equation(nested("x[", "1", "]", d)); }},
-    {"array building", 1, [](int d) { return equation(nested("[", "x", "]", d)); }},
-    {"tuple building", 1, [](int d) { return equation(nested("{", "x", "}", d)); }},
-    {"tags", 1, [](int d) { return equation(nested("(", "x", ")$[noevent]", d)); }},
-    {"conditional else branches", 1, [](int d) { return equation(repeated("a ? b : ", d) + "c"); }},
-    {"prefix minus", 1, [](int d) { return equation(repeated("- ", d) + "x"); }},
-    {"prefix not", 1, [](int d) { return equation(repeated("!", d) + "x"); }},
-    {"signs before parentheses", 2, [](int d) { return equation(nested("-(", "x", ")", d)); }},
-    {"conditionals in parentheses", 2,
-     [](int d) { return equation(nested("(a ? ", "c", " : b)", d)); }},
-    {"constant arrays", 1,
+    {"parentheses", [](int d) { return equation(nested("(", "x", ")", d)); }},
+    {"calls", [](int d) { return equation(nested("sin(", "x", ")", d)); }},
+    {"calls of two operands", [](int d) { return equation(nested("atan2(1, ", "x", ")", d)); }},
+    {"keyword calls", [](int d) { return equation(nested("der<1>(", "x", ")", d)); }},
+    {"keyword calls of lists", [](int d) { return equation(nested("cat<1>(", "x", ", y)", d)); }},
+    {"accumulations", [](int d) { return equation(nested("sum<1>(", "x", ")", d)); }},
+    {"integrals", [](int d) { return equation(nested("integ(", "x", ", y)", d)); }},
+    {"updates", [](int d) { return equation(nested("update<@(s)(s){}>(", "x", ", y)", d)); }},
+    {"transfer functions",
+     [](int d) { return equation(nested("tf<p, @(s)(s){}, @(s)(s){}>(", "x", ")", d)); }},
+    {"path calls", [](int d) { return equation(nested("@f.g(", "x", ")", d)); }},
+    {"function literals", [](int d) { return equation(nested("@()(", "x", "){}()", d)); }},
+    {"joins", [](int d) { return equation(nested("join(", "x", ", y)", d)); }},
+    {"join braces", [](int d) { return equation(nested("{", "x", ", y}", d)); }},
+    {"index brackets", [](int d) { return equation(nested("x[", "1", "]", d)); }},
+    {"block indexes", [](int d) { return equation(nested("x#[", "1", "]", d)); }},
+    {"array indexes", [](int d) { return equation(nested("x@[", "1", "]", d)); }},
+    {"to-array brackets", [](int d) { return equation(nested("[", "x", "]", d)); }},
+    {"tags", [](int d) { return equation(nested("(", "x", ")$[noevent]", d)); }},
+    {"assertions", [](int d) { return equation(nested("assert ", "x", " {}", d)); }},
+    {"asserts blocks",
+     [](int d) { return equation(nested("assert x {", "y", " error \"\" \"\"}", d)); }},
+    {"conditional then branches",
+     [](int d) { return equation(repeated("a ? ", d) + "c" + repeated(" : b", d)); }},
+    {"conditional else branches", [](int d) { return equation(repeated("a ? b : ", d) + "c"); }},
+    {"prefix minus", [](int d) { return equation(repeated("- ", d) + "x"); }},
+    {"prefix not", [](int d) { return equation(repeated("!", d) + "x"); }},
+    // Two constructs a level: a prefix operator and parentheses.
+    {"signs before parentheses",
+     [](int d) {
+         return equation(repeated("-(", d / 2) + (d % 2 ? "-x" : "x") + repeated(")", d / 2));
+     }},
+    // Two constructs a level: parentheses and a conditional.
+    {"conditionals in parentheses",
+     [](int d) { return equation(nested("(a ? ", d % 2 ? "(c)" : "c", " : b)", d / 2)); }},
+    {"constant arrays in expressions", [](int d) { return equation(nested("[", "1", "]", d)); }},
+    {"constant tuples in expressions", [](int d) { return equation(nested("{", "1", "}", d)); }},
+    {"constant arrays",
      [](int d) { return "values { a ConstantValue " + nested("[", "1", "]", d) + " }"; }},
-    {"constant tuples", 1,
+    {"constant tuples",
      [](int d) { return "values { a ConstantValue " + nested("{", "1", "}", d) + " }"; }},
-    {"tuple types", 1,
+    {"tuple types",
      [](int d) { return "values { a Parameter " + nested("tuple<", "int", ">", d) + " }"; }},
-    {"else chains", 1,
-     [](int d) { return "events { when x {} {}" + repeated(" else when x {} {}", d) + " }"; }},
-    {"nested events", 1,
+    {"nested events",
      [](int d) { return "events { " + repeated("when x {} { ", d) + repeated("}", d) + " }"; }},
+    {"else branches",
+     [](int d) { return "events { when x {} {}" + repeated(" else when x {} {}", d - 1) + " }"; }},
 };
 
 // Parses text into target on a thread with the stack the nesting limit was chosen for.
@@ -70,41 +94,15 @@ void parse_deep(std::string const& text, System& target) {
     run_with_stack(kStackForNestingLimit, [&] { vq::core::SystemParse()(text, target); });
 }
 
-bool parses(std::string const& text) {
-    System target;
-    try {
-        parse_deep(text, target);
-        return true;
-    } catch (lang::core::NestingTooDeep const&) {
-        return false;
-    }
-}
-
-// The deepest level of the case that parses: every shallower one parses, every deeper one is
-// refused.
-int deepest_parsed(NestingCase const& c) {
-    int parsed = 1;
-    int refused = static_cast<int>(vq::parse::kMaxNesting) + 1;
-    EXPECT_TRUE(parses(c.text(parsed)));
-    EXPECT_FALSE(parses(c.text(refused)));
-    while (refused - parsed > 1) {
-        int const middle = parsed + (refused - parsed) / 2;
-        (parses(c.text(middle)) ? parsed : refused) = middle;
-    }
-    return parsed;
-}
-
 TEST(NestingLimit, TextsAtTheLimitParseAndOneLevelDeeperIsRefused) {
+    int const limit = static_cast<int>(vq::parse::kMaxNesting);
     System const before = vq::testing::parse<System>("notes { 1: \"kept\" }");
     for (NestingCase const& c : kNestingCases) {
         SCOPED_TRACE(c.name);
-        int const deepest = deepest_parsed(c);
-        EXPECT_GE(deepest * c.constructs, 256);
-        EXPECT_LE(deepest * c.constructs, static_cast<int>(vq::parse::kMaxNesting));
-        run_with_stack(kStackForNestingLimit,
-                       [&] { EXPECT_TRUE(round_trips<System>(c.text(deepest))); });
+        std::string const atLimit = c.text(limit);
+        run_with_stack(kStackForNestingLimit, [&] { EXPECT_TRUE(round_trips<System>(atLimit)); });
 
-        std::string const deeper = c.text(deepest + 1);
+        std::string const deeper = c.text(limit + 1);
         System target = before;
         try {
             parse_deep(deeper, target);
@@ -116,7 +114,6 @@ TEST(NestingLimit, TextsAtTheLimitParseAndOneLevelDeeperIsRefused) {
         EXPECT_EQ(target, before);
     }
 }
-
 TEST(NestingLimit, TextsNested100000LevelsAreRefusedWithTheTargetKept) {
     System const before = vq::testing::parse<System>("notes { 1: \"kept\" }");
     for (NestingCase const& c : kNestingCases) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <vq/expr/parse/impl/KeywordTable.hpp>
-#include <vq/expr/parse/impl/ParseMemo.hpp>
 #include <vq/expr/parse/impl/PrimaryExpressionGrammar.hpp>
 #include <vq/expr/parse/impl/RealParser.hpp>
+#include <vq/expr/parse/impl/SessionParsers.hpp>
 #include <vq/expr/parse/impl/Terminals.hpp>
 #include <vq/system/parse/SystemGrammar.hpp>
 
@@ -101,9 +101,11 @@ SystemGrammar<Iterator>::SystemGrammar()
     mInitialEquationV = expression >> mPriority >> *('#' >> vxId) >> -lit(';');
     mInitialEquation = mInitialEquationV;
     mInitialEquations = '{' >> *mInitialEquation >> '}';
-    mEventV = lit("when") >> expression >> mEquations >> mEvents >> -(lit("else") >> mEvent);
+    // All that an event holds, its else branch included, is one level deeper.
+    mEventV = lit("when") >> parse::nesting_counted(expression) >>
+              parse::nesting_counted(mEquations) >> parse::nesting_counted(mEvents) >>
+              -(lit("else") >> parse::nesting_counted(mEvent));
     mEvent = mEventV;
-    parse::limit_nesting(mEvent);
     mEvents = '{' >> *mEvent >> '}';
 
     parse::fill_output(mZcType, ZcType::count);

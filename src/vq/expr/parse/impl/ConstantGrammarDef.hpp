@@ -2,7 +2,7 @@
 
 #include <vq/expr/parse/impl/ConstantGrammar.hpp>
 #include <vq/expr/parse/impl/KeywordTable.hpp>
-#include <vq/expr/parse/impl/ParseMemo.hpp>
+#include <vq/expr/parse/impl/SessionParsers.hpp>
 #include <vq/expr/parse/impl/Terminals.hpp>
 
 #include <lang/core/Keyword.hpp>
@@ -21,23 +21,22 @@ ConstantGrammar<Iterator>::ConstantGrammar()
     mRow = scalar % ',';
     // The rows include the brackets, so that they are concatenated, which may throw, only once
     // the whole matrix has matched.
-    mMatrixV = '[' >> (mRow % ';') >> ']';
+    mMatrixV = '[' >> parse::nesting_counted(mRow % ';') >> ']';
     mMatrix = mMatrixV;
     // A nested list appends its matrices to the same flat list.
-    mConstantList = mMatrix | ('[' >> (mConstantList % ',') >> ']');
-    mTupleElements = '{' >> (mConstant % ',' | eps) >> '}';
+    mConstantList = parse::memoized<parse::Remember::Failures>(
+        mMatrix | ('[' >> parse::nesting_counted(mConstantList % ',') >> ']'),
+        parse::opens_bracket_or_brace);
+    mTupleElements = '{' >> parse::nesting_counted(mConstant % ',' | eps) >> '}';
     mTuple = mTupleElements;
     mDims = ulong_ % ',';
     mTypedArrayV = lit(literal_keyword(keyword::Zeros)) >> '<' >> mGroundTypeGrammar.mTypeId >>
                    ',' >> mDims >> '>';
     mTypedArray = mTypedArrayV;
-    mConstant = scalar | mConstantList | mTypedArray | mTuple;
     // Nested brackets and braces are tried as constants at every level of an enclosing
     // expression; remembering the outcome per position keeps that linear.
-    parse::limit_nesting(mConstant);
-    parse::limit_nesting(mConstantList);
-    parse::remember(mConstant, parse::opens_bracket_or_brace);
-    parse::remember<parse::Remember::Failures>(mConstantList, parse::opens_bracket_or_brace);
+    mConstant = parse::memoized(scalar | mConstantList | mTypedArray | mTuple,
+                                parse::opens_bracket_or_brace);
 }
 
 template <class Iterator>

@@ -4,7 +4,6 @@
 #include <lang/core/Type.hpp>
 
 #include <boost/make_shared.hpp>
-#include <boost/regex.hpp>
 
 #include <utility>
 
@@ -14,56 +13,15 @@ namespace core {
 using lang::core::op::Id;
 
 namespace expression_detail {
-namespace {
 
-// The token of a template captured by pattern, "" when the whole template does not match it.
-std::string captured_token(std::string const& format, boost::regex const& pattern) {
-    boost::smatch match;
-    return boost::regex_match(format, match, pattern) ? match.str(1) : std::string();
-}
-
-// The tokens of every operator, derived from the templates once per process: grammars are built
-// on several threads at once, and the regular expressions are then read by one.
-struct OperatorTokens {
-    std::vector<std::string> infix, prefix, postfix;
+LevelMap infix_levels() {
     LevelMap levels;
-
-    OperatorTokens() {
-        boost::regex const infixPattern("%0 *(\\S*) *%1", boost::regex::perl);
-        boost::regex const prefixPattern("(.*)%0", boost::regex::perl);
-        boost::regex const postfixPattern("%0(.*)", boost::regex::perl);
-        for (int i = 0; i < lang::core::op::count; ++i) {
-            Id const op = static_cast<Id>(i);
-            std::string const format = lang::core::op::format(op);
-            boost::smatch match;
-            bool const isInfix = boost::regex_match(format, match, infixPattern);
-            infix.push_back(isInfix ? match.str(1) : std::string());
-            if (isInfix)
-                levels[lang::core::op::precidence(op)].push_back(op);
-            prefix.push_back(captured_token(format, prefixPattern));
-            postfix.push_back(captured_token(format, postfixPattern));
-        }
+    for (int i = 0; i < lang::core::op::count; ++i) {
+        Id const op = static_cast<Id>(i);
+        if (lang::core::op::tokens(op).infixLevel)
+            levels[lang::core::op::precidence(op)].push_back(op);
     }
-};
-
-OperatorTokens const& operator_tokens() {
-    static OperatorTokens const tokens;
-    return tokens;
-}
-
-} // namespace
-
-void derive_infix_levels(std::vector<std::string>& tokens, LevelMap& levels) {
-    tokens = operator_tokens().infix;
-    levels = operator_tokens().levels;
-}
-
-std::string prefix_token(Id op) {
-    return operator_tokens().prefix[op];
-}
-
-std::string postfix_token(Id op) {
-    return operator_tokens().postfix[op];
+    return levels;
 }
 
 } // namespace expression_detail

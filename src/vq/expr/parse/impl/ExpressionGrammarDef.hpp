@@ -3,8 +3,8 @@
 #include <vq/expr/parse/impl/ConditionalGrammar.hpp>
 #include <vq/expr/parse/impl/ExpressionGrammar.hpp>
 #include <vq/expr/parse/impl/KeywordTable.hpp>
-#include <vq/expr/parse/impl/ParseMemo.hpp>
 #include <vq/expr/parse/impl/PrimaryExpressionGrammar.hpp>
+#include <vq/expr/parse/impl/SessionParsers.hpp>
 #include <vq/expr/parse/impl/Terminals.hpp>
 
 #include <boost/fusion/include/std_pair.hpp>
@@ -21,11 +21,7 @@ namespace expression_detail {
 // The operators of each precedence key that have an infix template, in ascending id order.
 using LevelMap = std::map<unsigned long, std::vector<lang::core::op::Id>>;
 
-// The infix token of each operator ("" where it has none) and the level map.
-void derive_infix_levels(std::vector<std::string>& tokens, LevelMap& levels);
-// The token of an operator as a prefix (postfix) operator, "" where it has none.
-std::string prefix_token(lang::core::op::Id op);
-std::string postfix_token(lang::core::op::Id op);
+LevelMap infix_levels();
 
 } // namespace expression_detail
 
@@ -38,17 +34,15 @@ ExpressionGrammar<Iterator>::ExpressionGrammar()
 
     mPrimaryExpressionGrammar.reset(new PrimaryExpressionGrammar<Iterator>(*this));
 
-    std::vector<std::string> tokens;
-    detail::LevelMap levels;
-    detail::derive_infix_levels(tokens, levels);
+    detail::LevelMap const levels = detail::infix_levels();
 
-    parse::add_keyword(mPostfixOps, detail::postfix_token(lang::core::op::Transpose),
+    parse::add_keyword(mPostfixOps, lang::core::op::tokens(lang::core::op::Transpose).postfix,
                        lang::core::op::Transpose);
     for (Id op : {lang::core::op::Uminus, lang::core::op::Uplus, lang::core::op::Not})
-        parse::add_keyword(mPrefixOps, detail::prefix_token(op), op);
+        parse::add_keyword(mPrefixOps, lang::core::op::tokens(op).prefix, op);
 
-    mIndexList = mExpression % ',';
-    mBlockIndex = lit("#[") >> mExpression >> ']';
+    mIndexList = parse::nesting_counted(mExpression % ',');
+    mBlockIndex = lit("#[") >> parse::nesting_counted(mExpression) >> ']';
     mArrayIndex = lit("@[") >> mIndexList >> ']';
     mScalarIndex = '[' >> mIndexList >> ']';
     mExtract = '{' >> ulong_ >> '}';
@@ -74,7 +68,7 @@ ExpressionGrammar<Iterator>::ExpressionGrammar()
             if (slot == kLevelSlots)
                 throw std::length_error("more operator precedence levels than slots");
             for (Id op : ops)
-                parse::add_keyword(mLevelTables[slot], tokens[op], op);
+                parse::add_keyword(mLevelTables[slot], lang::core::op::tokens(op).infix, op);
             mLevelChainsV[slot] = *previous >> *(mLevelTables[slot] >> *previous);
             mLevels[slot] = mLevelChainsV[slot];
             previous = &mLevels[slot];
@@ -87,9 +81,8 @@ ExpressionGrammar<Iterator>::ExpressionGrammar()
     mHighInfixExpression = addInfixLevels(mPostfixExpression, 0, prefixKey);
     mHighInfixExpression.name("mHighInfixExpression");
 
-    mPrefixOpV = mPrefixOps >> mUnaryExpression;
+    mPrefixOpV = mPrefixOps >> parse::nesting_counted(mUnaryExpression);
     mPrefixOp = mPrefixOpV;
-    parse::limit_nesting(mPrefixOp);
     mPrefixOp.name("mPrefixOp");
     mUnaryExpression = mPrefixOp | mHighInfixExpression;
     mUnaryExpression.name("mUnaryExpression");
@@ -100,9 +93,8 @@ ExpressionGrammar<Iterator>::ExpressionGrammar()
     mLowInfixExpression = mConditionalGrammar->mConditional;
     mLowInfixExpression.name("mLowInfixExpression");
 
-    mExpression = mLowInfixExpression;
-    parse::limit_nesting(mExpression);
-    parse::remember(mExpression);
+    // Not counted: an expression nests only inside the constructs that count.
+    mExpression = parse::memoized(mLowInfixExpression);
     mExpression.name("mExpression");
 }
 

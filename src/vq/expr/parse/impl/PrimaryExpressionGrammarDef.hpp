@@ -1,9 +1,10 @@
 #pragma once
 
 #include <vq/expr/parse/impl/KeywordTable.hpp>
-#include <vq/expr/parse/impl/ParseMemo.hpp>
+#include <vq/expr/parse/impl/ParseSession.hpp>
 #include <vq/expr/parse/impl/PrimaryExpressionGrammar.hpp>
 #include <vq/expr/parse/impl/RealParser.hpp>
+#include <vq/expr/parse/impl/SessionParsers.hpp>
 #include <vq/expr/parse/impl/Terminals.hpp>
 
 #include <lang/core/Keyword.hpp>
@@ -38,7 +39,8 @@ PrimaryExpressionGrammar<Iterator>::PrimaryExpressionGrammar(ExpressionGrammar<I
     parse::fill_printed(mVariabilityTable, variability::count);
     parse::fill_printed(mFpTypeTable, kFpTypeCount);
 
-    auto const& expression = mParent.mExpression;
+    // Every form reads its expressions one level deeper.
+    auto const expression = parse::nesting_counted(mParent.mExpression);
     auto const& valuePath = mValuePathGrammar.mValuePath;
     auto const& subsystemValuePath = mSubsystemValuePathGrammar.mSubsystemValuePath;
     auto const& typeId = mGroundTypeGrammar.mTypeId;
@@ -97,7 +99,8 @@ PrimaryExpressionGrammar<Iterator>::PrimaryExpressionGrammar(ExpressionGrammar<I
     mPathCallV = lit('@') >> mVxIdPathGrammar.mVxIdPath >> '(' >> mOptionalExpressionList >> ')';
     mPathCall = mPathCallV;
 
-    mAssertionV = lit(keywordText(keyword::Assert)) >> expression >> mAssertsGrammar.mAssert;
+    mAssertionV = lit(keywordText(keyword::Assert)) >> expression >>
+                  parse::nesting_counted(mAssertsGrammar.mAssert);
     mAssertion = mAssertionV;
     mIntegV = lit(keywordText(keyword::Integ)) >> '(' >> (expression % ',') >> ')';
     mInteg = mIntegV;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vq/expr/parse/impl/ParseMemo.hpp>
+#include <vq/expr/parse/impl/SessionParsers.hpp>
 #include <vq/expr/parse/impl/Terminals.hpp>
 #include <vq/expr/parse/impl/TypeGrammar.hpp>
 
@@ -21,10 +21,10 @@ TypeGrammar<Iterator>::TypeGrammar()
     mDims = ulong_ % ',';
     mArrayTypeV = lit(literal_keyword(keyword::ArrayType)) >> '<' >> typeId >> ',' >> mDims >> '>';
     mArrayType = mArrayTypeV;
-    mTypes = lit(literal_keyword(keyword::TupleType)) >> '<' >> (mType % ',' | eps) >> '>';
+    mTypes = lit(literal_keyword(keyword::TupleType)) >> '<' >>
+             parse::nesting_counted(mType % ',' | eps) >> '>';
     mTupleType = mTypes;
     mType = mScalarType | mArrayType | mTupleType;
-    parse::limit_nesting(mType);
 }
 
 } // namespace core
