@@ -4,6 +4,8 @@
 // work handed to it while the caller waits. A fuzz target checks thousands of inputs a second;
 // starting a thread with a large stack for each of them would cost more than most checks.
 
+#include <support/StackThread.hpp>
+
 #include <pthread.h>
 
 #include <condition_variable>
@@ -11,23 +13,14 @@
 #include <exception>
 #include <functional>
 #include <mutex>
-#include <system_error>
 
 namespace vq {
 namespace fuzz {
 
 class StackWorker {
 public:
-    explicit StackWorker(std::size_t stackBytes) {
-        pthread_attr_t attributes;
-        pthread_attr_init(&attributes);
-        int status = pthread_attr_setstacksize(&attributes, stackBytes);
-        if (status == 0)
-            status = pthread_create(&thread_, &attributes, &StackWorker::serve, this);
-        pthread_attr_destroy(&attributes);
-        if (status != 0)
-            throw std::system_error(status, std::generic_category(), "cannot start a thread");
-    }
+    explicit StackWorker(std::size_t stackBytes)
+        : thread_(testing::start_thread(stackBytes, &StackWorker::serve, this)) {}
 
     StackWorker(StackWorker const&) = delete;
     StackWorker& operator=(StackWorker const&) = delete;
@@ -76,6 +69,7 @@ private:
     std::function<void()> const* work_ = nullptr;
     std::exception_ptr error_;
     bool stopping_ = false;
+    // Last, so that the thread starts once every other member is ready.
     pthread_t thread_;
 };
 
