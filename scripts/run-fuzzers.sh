@@ -7,8 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
-# The longest input tried, and so the longest seed: long enough for a text nested to the limit
-# and for a system of every section, short enough that a check takes about a millisecond.
+# The longest input tried, and so the longest seed: room for the examples, a text nested to the
+# limit and a system of every section; longer inputs find little more and are checked slowly.
 max_len=2048
 
 cmake --preset fuzz
@@ -32,8 +32,12 @@ for target in system bundle tests bundle_tests; do
     # A parse touches tens of thousands of coverage features. With libFuzzer's default threshold
     # every feature seen fewer than 255 times counts as rare, and keeping their counts costs far
     # more than the parse; a threshold of 2 keeps only the rarest and the scheduling by them.
+    # Inputs nested to the limit take a hundred times longer than most; scaling each input's
+    # share of the mutations by its speed keeps them in the corpus without their taking most of
+    # the time.
     "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len="$max_len" -timeout=5 \
-        -rss_limit_mb=4096 -entropic_feature_frequency_threshold=2 -dict="$build/words.dict" \
+        -rss_limit_mb=4096 -entropic_feature_frequency_threshold=2 \
+        -entropic_scale_per_exec_time=1 -dict="$build/words.dict" \
         -artifact_prefix="$findings" -print_final_stats=1 \
         "$corpus" "$build/seeds/$target" 2>"$build/fuzz_$target.log" || {
         status=$?
