@@ -83,16 +83,18 @@ int main(int argc, char** argv) {
         std::cerr << "usage: " << argv[0] << " <folder> <longest seed in bytes>\n";
         return 2;
     }
-    fs::path const folder = argv[1];
-    std::size_t const longest = std::stoul(argv[2]);
-    int const deepest = static_cast<int>(vq::parse::kMaxNesting);
-    std::vector<std::string> systemTexts = generated_entries(vq::testing::generated_system(1));
-    for (std::string const& expression :
-         {vq::testing::nested("(", "x", ")", deepest / 4),
-          vq::testing::nested("(", "x", ")", deepest), vq::testing::repeated("!", deepest) + "x",
-          vq::testing::repeated("!", deepest + 1) + "x"})
-        systemTexts.push_back(vq::testing::equation_system(expression + " == 0"));
     try {
+        fs::path const folder = argv[1];
+        std::size_t const longest = std::stoul(argv[2]);
+        // Nesting in parentheses to a quarter of the limit and to the limit, and in prefix nots,
+        // one byte a level, to the limit and one beyond.
+        int const deepest = static_cast<int>(vq::parse::kMaxNesting);
+        std::vector<std::string> systemTexts = generated_entries(vq::testing::generated_system(1));
+        for (std::string const& expression : {vq::testing::nested("(", "x", ")", deepest / 4),
+                                              vq::testing::nested("(", "x", ")", deepest),
+                                              vq::testing::repeated("!", deepest) + "x",
+                                              vq::testing::repeated("!", deepest + 1) + "x"})
+            systemTexts.push_back(vq::testing::equation_system(expression + " == 0"));
         write_corpus<vq::core::System>(folder, "system", longest, systemTexts);
         write_corpus<vq::core::SystemBundle>(folder, "bundle", longest, systemTexts);
         write_corpus<vq::core::TestSystems>(folder, "tests", longest, systemTexts);
