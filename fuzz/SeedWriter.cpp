@@ -1,8 +1,8 @@
 // Writes the seed corpora of the fuzz targets, one folder per target under the given folder: the
 // example texts by their extension, texts of the test suite's shared tables, a generated system
-// of every section and each of its entries alone, and texts nested to the nesting limit. No seed
-// is longer than the given number of bytes, the longest input the fuzz targets are run with
-// (libFuzzer would cut a longer one).
+// of every section and each of its entries alone, and texts nested to the nesting limit in
+// several forms. No seed is longer than the given number of bytes, the longest input the fuzz
+// targets are run with (libFuzzer would cut a longer one).
 //
 //     fuzz_seed_writer <folder> <longest seed in bytes>
 
@@ -59,6 +59,30 @@ std::vector<std::string> generated_entries(std::string const& generated) {
     return texts;
 }
 
+// Texts nested to the nesting limit in the forms that take up to seven bytes a level; in
+// parentheses also to a quarter of the limit, and in prefix nots also one level beyond it.
+std::vector<std::string> nested_texts() {
+    using vq::testing::nested;
+    long const deepest = static_cast<long>(vq::parse::kMaxNesting);
+    struct Form {
+        char const* open;
+        char const* inner;
+        char const* close;
+    };
+    std::vector<std::string> expressions = {nested("(", "x", ")", deepest / 4),
+                                            nested("!", "x", "", deepest + 1)};
+    for (Form const& form :
+         {Form{"(", "x", ")"}, Form{"sin(", "x", ")"}, Form{"x[", "1", "]"}, Form{"[", "x", "]"},
+          Form{"{", "x", "}"}, Form{"!", "x", ""}, Form{"- ", "x", ""}, Form{"a?b:", "c", ""}})
+        expressions.push_back(nested(form.open, form.inner, form.close, deepest));
+    std::vector<std::string> texts;
+    for (std::string const& expression : expressions)
+        texts.push_back(vq::testing::equation_system(expression + " == 0"));
+    texts.push_back("values { a ConstantValue " + nested("[", "1", "]", deepest) + " }");
+    texts.push_back("values { a Parameter " + nested("tuple<", "int", ">", deepest) + " }");
+    return texts;
+}
+
 // The corpus of Target: its examples and its table texts, and the system texts: as they are where
 // a text may be one system, else as the entry of a test collection.
 template <class Target>
@@ -86,15 +110,9 @@ int main(int argc, char** argv) {
     try {
         fs::path const folder = argv[1];
         std::size_t const longest = std::stoul(argv[2]);
-        // Nesting in parentheses to a quarter of the limit and to the limit, and in prefix nots,
-        // one byte a level, to the limit and one beyond.
-        int const deepest = static_cast<int>(vq::parse::kMaxNesting);
         std::vector<std::string> systemTexts = generated_entries(vq::testing::generated_system(1));
-        for (std::string const& expression : {vq::testing::nested("(", "x", ")", deepest / 4),
-                                              vq::testing::nested("(", "x", ")", deepest),
-                                              vq::testing::repeated("!", deepest) + "x",
-                                              vq::testing::repeated("!", deepest + 1) + "x"})
-            systemTexts.push_back(vq::testing::equation_system(expression + " == 0"));
+        for (std::string const& text : nested_texts())
+            systemTexts.push_back(text);
         write_corpus<vq::core::System>(folder, "system", longest, systemTexts);
         write_corpus<vq::core::SystemBundle>(folder, "bundle", longest, systemTexts);
         write_corpus<vq::core::TestSystems>(folder, "tests", longest, systemTexts);

@@ -7,9 +7,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
-# The longest input tried, and so the longest seed: room for the examples, a text nested to the
-# limit and a system of every section; longer inputs find little more and are checked slowly.
-max_len=2048
+# The longest input tried, and so the longest seed: room for the examples, a system of every
+# section and texts nested to the limit in forms of up to seven bytes a level; longer inputs find
+# little more and are checked slowly.
+max_len=4096
 
 cmake --preset fuzz
 cmake --build --preset fuzz -j "$(nproc)"
