@@ -7,7 +7,8 @@
 // The round trip is the one of the printing tests; only its result type comes from GoogleTest.
 #include <parse/printing/RoundTrip.hpp>
 
-#include <support/StackThread.hpp>
+#include "StackWorker.hpp"
+
 #include <support/Texts.hpp>
 
 #include <exception>
@@ -76,12 +77,13 @@ std::string parse_fault(std::string const& text, Target const& held) {
 
 // Checks text on a thread with a stack large enough for the deepest nesting the parser allows,
 // also under AddressSanitizer, whose frames are about ten times larger than those of a release
-// build.
+// build. The thread is started by the first check and serves every later one.
 template <class Target>
 std::string checked_on_large_stack(std::string const& text, Target const& held) {
     std::string fault;
     try {
-        testing::run_with_stack(std::size_t(256) << 20, [&] { fault = parse_fault(text, held); });
+        static StackWorker worker(std::size_t(256) << 20);
+        worker.run([&] { fault = parse_fault(text, held); });
     } catch (std::exception const& error) {
         return std::string("no thread for the parse: ") + error.what();
     }

@@ -21,6 +21,21 @@ constexpr std::size_t kStackForNestingLimit = std::size_t(64) << 20;
 constexpr std::size_t kStackForNestingLimit = std::size_t(4) << 20;
 #endif
 
+// Starts body(argument) on a new thread with stackBytes of stack; throws std::system_error when
+// no thread can be started.
+inline pthread_t start_thread(std::size_t stackBytes, void* (*body)(void*), void* argument) {
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    int status = pthread_attr_setstacksize(&attributes, stackBytes);
+    pthread_t thread;
+    if (status == 0)
+        status = pthread_create(&thread, &attributes, body, argument);
+    pthread_attr_destroy(&attributes);
+    if (status != 0)
+        throw std::system_error(status, std::generic_category(), "cannot start a thread");
+    return thread;
+}
+
 // Calls work on a new thread with stackBytes of stack and waits for it; an exception of work is
 // thrown again here.
 inline void run_with_stack(std::size_t stackBytes, std::function<void()> const& work) {
@@ -37,16 +52,7 @@ inline void run_with_stack(std::size_t stackBytes, std::function<void()> const& 
         }
         return nullptr;
     };
-    pthread_attr_t attributes;
-    pthread_attr_init(&attributes);
-    int status = pthread_attr_setstacksize(&attributes, stackBytes);
-    pthread_t thread;
-    if (status == 0)
-        status = pthread_create(&thread, &attributes, body, &job);
-    pthread_attr_destroy(&attributes);
-    if (status != 0)
-        throw std::system_error(status, std::generic_category(), "cannot start a thread");
-    pthread_join(thread, nullptr);
+    pthread_join(start_thread(stackBytes, body, &job), nullptr);
     if (job.error)
         std::rethrow_exception(job.error);
 }
