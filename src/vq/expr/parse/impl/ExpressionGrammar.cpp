@@ -150,9 +150,6 @@ void apply_prefix(Expression& out, PrefixOpV const& parsed) {
     out = Expression(make_op(parsed.op, Expressions{parsed.operand}));
 }
 
-void transform(Expression& out, InfixChainV&& chain) {
-    fold_infix(out, std::move(chain));
-}
 void transform(Expression& out, PostfixExpressionV&& parsed) {
     apply_postfix_chain(out, std::move(parsed));
 }

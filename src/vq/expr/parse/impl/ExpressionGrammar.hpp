@@ -5,10 +5,15 @@
 #include <vq/core/Expression.hpp>
 
 #include <boost/fusion/include/adapt_struct.hpp>
+#include <boost/spirit/home/qi/parser.hpp>
+#include <boost/spirit/home/qi/skip_over.hpp>
+#include <boost/spirit/home/support/info.hpp>
 #include <boost/spirit/include/qi_symbols.hpp>
 #include <boost/variant/variant.hpp>
 
+#include <bitset>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -62,9 +67,101 @@ Expression apply_postfix(PostfixElementV const& element, Expression const& curre
 // the operator makes of it.
 void apply_prefix(Expression& out, PrefixOpV const& parsed);
 
-void transform(Expression& out, InfixChainV&& chain);
 void transform(Expression& out, PostfixExpressionV&& parsed);
 void transform(Expression& out, PrefixOpV const& parsed);
+
+// Consecutive operator levels over one operand rule, tightest first: each level reads its
+// operand (the level before, or the operand rule), then as long as one of its operators and
+// another operand follow, those; the chain is folded by fold_infix when it ends. This parses and
+// folds exactly as a pair of rules per level would, chain and fold, but without their calls and
+// without a chain tuple for the many operands that no operator follows. With no level it parses
+// as the operand rule.
+template <class Iterator>
+class InfixLevels : public boost::spirit::qi::primitive_parser<InfixLevels<Iterator>> {
+public:
+    using Operand = lang::core::RuleBase<Expression()>;
+    using OpTable = boost::spirit::qi::symbols<char, lang::core::op::Id>;
+
+    template <class Context, class It>
+    struct attribute {
+        using type = Expression;
+    };
+
+    explicit InfixLevels(Operand const& operand)
+        : mOperand(&operand) {}
+
+    // Adds the next looser level; firstBytes are the bytes its operators begin with.
+    void add_level(OpTable const& table, std::string const& firstBytes) {
+        Level level{&table, {}};
+        for (char const byte : firstBytes)
+            level.starts.set(static_cast<unsigned char>(byte));
+        mLevels.push_back(level);
+    }
+
+    template <class Context, class Skipper, class Attribute>
+    bool parse(Iterator& first, Iterator const& last, Context&, Skipper const& skipper,
+               Attribute& attribute) const {
+        Expression result;
+        if (!parse_levels(mLevels.size(), first, last, skipper, result))
+            return false;
+        if constexpr (std::is_same<Attribute, Expression>::value)
+            attribute = std::move(result);
+        else
+            boost::spirit::traits::assign_to(result, attribute);
+        return true;
+    }
+
+    template <class Context>
+    boost::spirit::info what(Context&) const {
+        return boost::spirit::info("infix-levels");
+    }
+
+private:
+    struct Level {
+        OpTable const* table;
+        std::bitset<256> starts;
+
+        // Whether, after whitespace, the next byte can begin one of the level's operators: where
+        // it cannot, the table would not match, and the chain ends without a try.
+        template <class Skipper>
+        bool may_follow(Iterator at, Iterator const& last, Skipper const& skipper) const {
+            boost::spirit::qi::skip_over(at, last, skipper);
+            return at != last && starts[static_cast<unsigned char>(*at)];
+        }
+    };
+
+    // The chain of the count tightest levels.
+    template <class Skipper>
+    bool parse_levels(std::size_t count, Iterator& first, Iterator const& last,
+                      Skipper const& skipper, Expression& out) const {
+        if (count == 0)
+            return mOperand->parse(first, last, boost::spirit::unused, skipper, out);
+        std::size_t const below = count - 1;
+        Level const& level = mLevels[below];
+        if (!parse_levels(below, first, last, skipper, out))
+            return false;
+        if (!level.may_follow(first, last, skipper))
+            return true;
+        InfixChainV chain{std::move(out), {}};
+        for (;;) {
+            Iterator const start = first;
+            lang::core::op::Id op = lang::core::op::Uminus;
+            Expression operand;
+            if (!level.may_follow(first, last, skipper) ||
+                !level.table->parse(first, last, boost::spirit::unused, skipper, op) ||
+                !parse_levels(below, first, last, skipper, operand)) {
+                first = start;
+                break;
+            }
+            chain.rest.emplace_back(op, std::move(operand));
+        }
+        fold_infix(out, std::move(chain));
+        return true;
+    }
+
+    Operand const* mOperand;
+    std::vector<Level> mLevels;
+};
 
 template <class Iterator>
 struct PrimaryExpressionGrammar;
@@ -102,9 +199,9 @@ struct ExpressionGrammar : boost::spirit::qi::grammar<Iterator, Expression(), pa
     Rule<Expression> mPrefixOp;
     Rule<Expression> mUnaryExpression;
     OpTable mLevelTables[kLevelSlots];
-    Rule<InfixChainV> mLevelChainsV[kLevelSlots];
-    Rule<Expression> mLevels[kLevelSlots];
     unsigned long mLevelCount = 0;
+    // The low levels over mUnaryExpression: the operand of the conditional.
+    Rule<Expression> mLowLevels;
     std::unique_ptr<ConditionalGrammar<Iterator>> mConditionalGrammar;
     Rule<Expression> mHighInfixExpression;
     Rule<Expression> mLowInfixExpression;

@@ -63,10 +63,10 @@ ExpressionGrammar<Iterator>::ExpressionGrammar()
     mPostfixExpression = mPostfixExpressionV;
     mPostfixExpression.name("mPostfixExpression");
 
-    // Builds one level per precedence key in [lo, hi), tightest first, each over the one before.
-    auto const addInfixLevels = [&](Rule<Expression> const& base, unsigned long lo,
-                                    unsigned long hi) -> Rule<Expression> const& {
-        Rule<Expression> const* previous = &base;
+    // The levels of the precedence keys in [lo, hi) over operand, tightest first.
+    auto const infixLevels = [&](Rule<Expression> const& operand, unsigned long lo,
+                                 unsigned long hi) {
+        InfixLevels<Iterator> chains(operand);
         for (auto const& [key, ops] : levels) {
             if (key < lo || key >= hi)
                 continue;
@@ -75,28 +75,29 @@ ExpressionGrammar<Iterator>::ExpressionGrammar()
                 throw std::length_error("more operator precedence levels than slots");
             for (Id op : ops)
                 parse::add_keyword(mLevelTables[slot], tokens[op], op);
-            mLevelChainsV[slot] = *previous >> *(mLevelTables[slot] >> *previous);
-            mLevels[slot] = mLevelChainsV[slot];
-            previous = &mLevels[slot];
+            chains.add_level(mLevelTables[slot], parse::FirstBytes().of(mLevelTables[slot]));
             mLevelCount = slot + 1;
         }
-        return *previous;
+        return chains;
     };
 
     unsigned long const prefixKey = lang::core::op::precidence(lang::core::op::Uminus);
-    mHighInfixExpression = addInfixLevels(mPostfixExpression, 0, prefixKey);
+    mHighInfixExpression = infixLevels(mPostfixExpression, 0, prefixKey);
     mHighInfixExpression.name("mHighInfixExpression");
 
     mPrefixOpV = mPrefixOps >> mUnaryExpression;
     mPrefixOp = mPrefixOpV;
     parse::limit_nesting(mPrefixOp);
     mPrefixOp.name("mPrefixOp");
-    mUnaryExpression = mPrefixOp | mHighInfixExpression;
+    // Most operands begin with no prefix operator: the form is tried only where one can begin.
+    std::string const prefixStart =
+        parse::FirstBytes::definition(parse::FirstBytes().of(mPrefixOps));
+    mUnaryExpression = (&char_(prefixStart) >> mPrefixOp) | mHighInfixExpression;
     mUnaryExpression.name("mUnaryExpression");
 
-    Rule<Expression> const& loosest =
-        addInfixLevels(mUnaryExpression, prefixKey, std::numeric_limits<unsigned long>::max());
-    mConditionalGrammar.reset(new ConditionalGrammar<Iterator>(loosest, mExpression));
+    mLowLevels =
+        infixLevels(mUnaryExpression, prefixKey, std::numeric_limits<unsigned long>::max());
+    mConditionalGrammar.reset(new ConditionalGrammar<Iterator>(mLowLevels, mExpression));
     mLowInfixExpression = mConditionalGrammar->mConditional;
     mLowInfixExpression.name("mLowInfixExpression");
 
