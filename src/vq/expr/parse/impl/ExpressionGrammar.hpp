@@ -62,13 +62,13 @@ lang::core::tmpl::Op<Expression, true> make_op(lang::core::op::Id op, Expression
 void fold_infix(Expression& out, InfixChainV&& chain);
 // Applies the postfix elements left to right, each to the result of those before it.
 void apply_postfix_chain(Expression& out, PostfixExpressionV&& parsed);
-Expression apply_postfix(PostfixElementV const& element, Expression const& current);
+Expression apply_postfix(PostfixElementV const& element, Expression current);
 // The prefix operator node, or for an ambiguous operator before a real constant, the constant
 // the operator makes of it.
-void apply_prefix(Expression& out, PrefixOpV const& parsed);
+void apply_prefix(Expression& out, PrefixOpV&& parsed);
 
 void transform(Expression& out, PostfixExpressionV&& parsed);
-void transform(Expression& out, PrefixOpV const& parsed);
+void transform(Expression& out, PrefixOpV&& parsed);
 
 // Consecutive operator levels over one operand rule, tightest first: each level reads its
 // operand (the level before, or the operand rule), then as long as one of its operators and
