@@ -1,5 +1,6 @@
 #pragma once
 
+#include <vq/expr/parse/impl/FirstByteChoice.hpp>
 #include <vq/expr/parse/impl/KeywordTable.hpp>
 #include <vq/expr/parse/impl/ParseMemo.hpp>
 #include <vq/expr/parse/impl/PrimaryExpressionGrammar.hpp>
@@ -138,9 +139,9 @@ PrimaryExpressionGrammar<Iterator>::PrimaryExpressionGrammar(ExpressionGrammar<I
     mSampleV = lit(keywordText(keyword::Sample)) >> '(' >> mSamplePeriod >> ',' >> real >> ')';
     mSample = mSampleV;
 
-    // A form is tried only where the next byte can begin it. The test skips whitespace as the
-    // form's own first element does, so the choice accepts exactly what it would without it;
-    // most tries of a primary expression then end at one byte instead of a rule call.
+    // A form is tried only where the next byte can begin it: the choice skips whitespace as each
+    // form's own first element does, so it accepts exactly what the alternative of the forms
+    // would, and each try of a primary expression reads its first byte once.
     parse::FirstBytes first;
     auto const starts = [&](std::initializer_list<keyword::Id> ids, std::string const& bytes) {
         std::string texts = bytes;
@@ -172,22 +173,45 @@ PrimaryExpressionGrammar<Iterator>::PrimaryExpressionGrammar(ExpressionGrammar<I
     std::string const sampleStart = starts({keyword::Sample}, "");
     std::string const assertStart = starts({keyword::Assert}, "");
 
-    mPrimaryExpression = (&char_(mConstantGrammar.first_bytes()) >> mConstantExpression) |
-                         (&char_(colonStart) >> mColon) | (&char_(eyeStart) >> mEye) |
-                         (&char_(fillStart) >> mUniformArray) | (&char_(catStart) >> mConcatenate) |
-                         (&char_(joinStart) >> mJoin) | (&char_(reshapeStart) >> mReshape) |
-                         (&char_(repmatStart) >> mRepmat) | (&char_(castStart) >> mConversion) |
-                         (&char_(derStart) >> mDer) | (&char_(dotStart) >> mDot) |
-                         (&lit('$') >> mTime) | (&lit('$') >> mStartTime) |
-                         (&char_(toArrayStart) >> mToArray) | (&char_(opStart) >> mOp) |
-                         (&char_(accumStart) >> mAccum) | (&char_(extremaStart) >> mExtrema) |
-                         (&char_(integStart) >> mInteg) | (&char_(delayStart) >> mDelay) |
-                         (&char_(tfStart) >> mTransferFunction) | (&char_(edgeStart) >> mEdge) |
-                         (&char_(lastStart) >> mLast) | (&char_(initialStart) >> mInitialEvent) |
-                         (&char_(updateStart) >> mUpdate) | (&char_(sampleStart) >> mSample) |
-                         (&lit('@') >> mFunctionCall) | (&char_(assertStart) >> mAssertion) |
-                         mPathExpression | (&lit('<') >> subsystemValuePath) |
-                         (&lit('@') >> mPathCall) | (&lit('(') >> mParenthesized);
+    std::string letters;
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+        letters += {letter, static_cast<char>(letter - 'a' + 'A')};
+    // A value path begins with a name: an identifier or a quoted text.
+    std::string const pathStart = letters + '"';
+
+    parse::FirstByteChoice<Expression> forms;
+    forms.add(mConstantExpression, mConstantGrammar.first_bytes());
+    forms.add(mColon, colonStart);
+    forms.add(mEye, eyeStart);
+    forms.add(mUniformArray, fillStart);
+    forms.add(mConcatenate, catStart);
+    forms.add(mJoin, joinStart);
+    forms.add(mReshape, reshapeStart);
+    forms.add(mRepmat, repmatStart);
+    forms.add(mConversion, castStart);
+    forms.add(mDer, derStart);
+    forms.add(mDot, dotStart);
+    forms.add(mTime, "$");
+    forms.add(mStartTime, "$");
+    forms.add(mToArray, toArrayStart);
+    forms.add(mOp, opStart);
+    forms.add(mAccum, accumStart);
+    forms.add(mExtrema, extremaStart);
+    forms.add(mInteg, integStart);
+    forms.add(mDelay, delayStart);
+    forms.add(mTransferFunction, tfStart);
+    forms.add(mEdge, edgeStart);
+    forms.add(mLast, lastStart);
+    forms.add(mInitialEvent, initialStart);
+    forms.add(mUpdate, updateStart);
+    forms.add(mSample, sampleStart);
+    forms.add(mFunctionCall, "@");
+    forms.add(mAssertion, assertStart);
+    forms.add(mPathExpression, pathStart);
+    forms.add(subsystemValuePath, "<");
+    forms.add(mPathCall, "@");
+    forms.add(mParenthesized, "(");
+    mPrimaryExpression = forms;
     mPrimaryExpression.name("mPrimaryExpression");
 }
 
