@@ -143,71 +143,41 @@ PrimaryExpressionGrammar<Iterator>::PrimaryExpressionGrammar(ExpressionGrammar<I
     // form's own first element does, so it accepts exactly what the alternative of the forms
     // would, and each try of a primary expression reads its first byte once.
     parse::FirstBytes first;
-    auto const starts = [&](std::initializer_list<keyword::Id> ids, std::string const& bytes) {
-        std::string texts = bytes;
-        for (keyword::Id id : ids)
-            texts += first.of(keywords.at(id));
-        return parse::FirstBytes::definition(texts);
-    };
-    std::string const colonStart = starts({keyword::Colon}, "");
-    std::string const eyeStart = starts({keyword::Eye}, "");
-    std::string const fillStart = starts({keyword::Fill}, "");
-    std::string const catStart = starts({keyword::Cat}, "");
-    std::string const joinStart = starts({keyword::Join}, "{");
-    std::string const reshapeStart = starts({keyword::Reshape}, "");
-    std::string const repmatStart = starts({keyword::Repmat}, "");
-    std::string const castStart = starts({keyword::Cast}, "");
-    std::string const derStart = starts({keyword::Der}, "");
-    std::string const dotStart = starts({keyword::Dot}, "");
-    std::string const toArrayStart = starts({keyword::ToArray}, "[");
-    std::string const opStart = starts({}, first.of(mOpTable));
-    std::string const accumStart = starts({}, first.of(mAccumTable));
-    std::string const extremaStart = starts({}, first.of(mExtremaTable));
-    std::string const integStart = starts({keyword::Integ}, "");
-    std::string const delayStart = starts({keyword::Delay}, "");
-    std::string const tfStart = starts({keyword::Tf}, "");
-    std::string const edgeStart = starts({keyword::Edge}, "");
-    std::string const lastStart = starts({keyword::Last}, "");
-    std::string const initialStart = starts({keyword::Initial}, "");
-    std::string const updateStart = starts({keyword::Update}, "");
-    std::string const sampleStart = starts({keyword::Sample}, "");
-    std::string const assertStart = starts({keyword::Assert}, "");
-
+    auto const start = [&](keyword::Id id) { return first.of(keywords.at(id)); };
     std::string letters;
     for (char letter = 'a'; letter <= 'z'; ++letter)
         letters += {letter, static_cast<char>(letter - 'a' + 'A')};
-    // A value path begins with a name: an identifier or a quoted text.
-    std::string const pathStart = letters + '"';
 
     parse::FirstByteChoice<Expression> forms;
     forms.add(mConstantExpression, mConstantGrammar.first_bytes());
-    forms.add(mColon, colonStart);
-    forms.add(mEye, eyeStart);
-    forms.add(mUniformArray, fillStart);
-    forms.add(mConcatenate, catStart);
-    forms.add(mJoin, joinStart);
-    forms.add(mReshape, reshapeStart);
-    forms.add(mRepmat, repmatStart);
-    forms.add(mConversion, castStart);
-    forms.add(mDer, derStart);
-    forms.add(mDot, dotStart);
+    forms.add(mColon, start(keyword::Colon));
+    forms.add(mEye, start(keyword::Eye));
+    forms.add(mUniformArray, start(keyword::Fill));
+    forms.add(mConcatenate, start(keyword::Cat));
+    forms.add(mJoin, "{" + start(keyword::Join));
+    forms.add(mReshape, start(keyword::Reshape));
+    forms.add(mRepmat, start(keyword::Repmat));
+    forms.add(mConversion, start(keyword::Cast));
+    forms.add(mDer, start(keyword::Der));
+    forms.add(mDot, start(keyword::Dot));
     forms.add(mTime, "$");
     forms.add(mStartTime, "$");
-    forms.add(mToArray, toArrayStart);
-    forms.add(mOp, opStart);
-    forms.add(mAccum, accumStart);
-    forms.add(mExtrema, extremaStart);
-    forms.add(mInteg, integStart);
-    forms.add(mDelay, delayStart);
-    forms.add(mTransferFunction, tfStart);
-    forms.add(mEdge, edgeStart);
-    forms.add(mLast, lastStart);
-    forms.add(mInitialEvent, initialStart);
-    forms.add(mUpdate, updateStart);
-    forms.add(mSample, sampleStart);
+    forms.add(mToArray, "[" + start(keyword::ToArray));
+    forms.add(mOp, first.of(mOpTable));
+    forms.add(mAccum, first.of(mAccumTable));
+    forms.add(mExtrema, first.of(mExtremaTable));
+    forms.add(mInteg, start(keyword::Integ));
+    forms.add(mDelay, start(keyword::Delay));
+    forms.add(mTransferFunction, start(keyword::Tf));
+    forms.add(mEdge, start(keyword::Edge));
+    forms.add(mLast, start(keyword::Last));
+    forms.add(mInitialEvent, start(keyword::Initial));
+    forms.add(mUpdate, start(keyword::Update));
+    forms.add(mSample, start(keyword::Sample));
     forms.add(mFunctionCall, "@");
-    forms.add(mAssertion, assertStart);
-    forms.add(mPathExpression, pathStart);
+    forms.add(mAssertion, start(keyword::Assert));
+    // A value path begins with a name: an identifier or a quoted text.
+    forms.add(mPathExpression, letters + '"');
     forms.add(subsystemValuePath, "<");
     forms.add(mPathCall, "@");
     forms.add(mParenthesized, "(");
