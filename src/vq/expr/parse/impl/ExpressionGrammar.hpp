@@ -121,41 +121,48 @@ private:
         OpTable const* table;
         std::bitset<256> starts;
 
-        // Whether, after whitespace, the next byte can begin one of the level's operators: where
-        // it cannot, the table would not match, and the chain ends without a try.
-        template <class Skipper>
-        bool may_follow(Iterator at, Iterator const& last, Skipper const& skipper) const {
-            boost::spirit::qi::skip_over(at, last, skipper);
-            return at != last && starts[static_cast<unsigned char>(*at)];
-        }
+        // Whether one of the level's operators can begin with the next byte (-1 at the end of
+        // the text): where none can, the table would not match, and the chain ends untried.
+        bool may_begin(int next) const { return next >= 0 && starts[next]; }
     };
 
-    // The chain of the count tightest levels.
+    // The byte after whitespace, or -1 at the end of the text.
+    template <class Skipper>
+    static int next_byte(Iterator at, Iterator const& last, Skipper const& skipper) {
+        boost::spirit::qi::skip_over(at, last, skipper);
+        return at == last ? -1 : static_cast<unsigned char>(*at);
+    }
+
+    // The chain of the count tightest levels. Its first operand is the first operand of each of
+    // them: it is read once, then each level in turn, tightest first, extends what the levels
+    // before it made with its operators and their operands, each operand a chain of the levels
+    // tighter than it, and folds its chain before the next level looks for its operators.
     template <class Skipper>
     bool parse_levels(std::size_t count, Iterator& first, Iterator const& last,
                       Skipper const& skipper, Expression& out) const {
-        if (count == 0)
-            return mOperand->parse(first, last, boost::spirit::unused, skipper, out);
-        std::size_t const below = count - 1;
-        Level const& level = mLevels[below];
-        if (!parse_levels(below, first, last, skipper, out))
+        if (!mOperand->parse(first, last, boost::spirit::unused, skipper, out))
             return false;
-        if (!level.may_follow(first, last, skipper))
-            return true;
-        InfixChainV chain{std::move(out), {}};
-        for (;;) {
-            Iterator const start = first;
-            lang::core::op::Id op = lang::core::op::Uminus;
-            Expression operand;
-            if (!level.may_follow(first, last, skipper) ||
-                !level.table->parse(first, last, boost::spirit::unused, skipper, op) ||
-                !parse_levels(below, first, last, skipper, operand)) {
-                first = start;
-                break;
+        int next = next_byte(first, last, skipper);
+        for (std::size_t k = 0; k < count; ++k) {
+            Level const& level = mLevels[k];
+            if (!level.may_begin(next))
+                continue;
+            InfixChainV chain{std::move(out), {}};
+            for (;;) {
+                Iterator const start = first;
+                lang::core::op::Id op = lang::core::op::Uminus;
+                Expression operand;
+                if (!level.may_begin(next) ||
+                    !level.table->parse(first, last, boost::spirit::unused, skipper, op) ||
+                    !parse_levels(k, first, last, skipper, operand)) {
+                    first = start;
+                    break;
+                }
+                chain.rest.emplace_back(op, std::move(operand));
+                next = next_byte(first, last, skipper);
             }
-            chain.rest.emplace_back(op, std::move(operand));
+            fold_infix(out, std::move(chain));
         }
-        fold_infix(out, std::move(chain));
         return true;
     }
 
