@@ -3,6 +3,7 @@
 // An ordered choice of rules that is tried only where the next byte can begin a form. Included
 // only by grammar definition headers.
 
+#include <vq/expr/parse/impl/KeywordTable.hpp>
 #include <vq/expr/parse/impl/Rule.hpp>
 
 #include <boost/spirit/home/qi/parser.hpp>
@@ -36,14 +37,13 @@ public:
     // Files form, as the last of the choice, under each of firstBytes.
     template <class T>
     void add(lang::core::RuleBase<T()> const& form, std::string const& firstBytes) {
-        // A rule's operator& is Spirit's and-predicate.
-        void const* const rule = std::addressof(form);
-        Form const entry{rule, &parse_form<T>};
-        for (char const byte : firstBytes) {
-            std::vector<Form>& forms = mForms[static_cast<unsigned char>(byte)];
-            if (forms.empty() || forms.back().rule != rule)
-                forms.push_back(entry);
-        }
+        file(form, firstBytes, std::string());
+    }
+    // Files form, whose first element is the keyword text (after whitespace), as the last of the
+    // choice: it is tried only where the whole text follows.
+    template <class T>
+    void add_keyword(lang::core::RuleBase<T()> const& form, std::string const& keyword) {
+        file(form, FirstBytes().of(keyword), keyword);
     }
 
     template <class Context, class ChoiceSkipper, class Target>
@@ -55,7 +55,8 @@ public:
         if (next == last)
             return false;
         for (Form const& form : mForms[static_cast<unsigned char>(*next)])
-            if (form.parse(form.rule, first, last, skipper, target))
+            if (begins(next, last, form.keyword) &&
+                form.parse(form.rule, first, last, skipper, target))
                 return true;
         return false;
     }
@@ -72,7 +73,30 @@ private:
     struct Form {
         void const* rule;
         Parse parse;
+        std::string keyword; // "" where the form begins with no keyword
     };
+
+    template <class T>
+    void file(lang::core::RuleBase<T()> const& form, std::string const& firstBytes,
+              std::string const& keyword) {
+        // A rule's operator& is Spirit's and-predicate.
+        void const* const rule = std::addressof(form);
+        Form const entry{rule, &parse_form<T>, keyword};
+        for (char const byte : firstBytes) {
+            std::vector<Form>& forms = mForms[static_cast<unsigned char>(byte)];
+            if (forms.empty() || forms.back().rule != rule)
+                forms.push_back(entry);
+        }
+    }
+
+    static bool begins(Iterator at, Iterator const& last, std::string const& text) {
+        for (char const byte : text) {
+            if (at == last || *at != byte)
+                return false;
+            ++at;
+        }
+        return true;
+    }
 
     // Parses one form into the target, as an alternative hands its attribute to each branch: a
     // form of another attribute parses into a new object of its own, which the rule converts into

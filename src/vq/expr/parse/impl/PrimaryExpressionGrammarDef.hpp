@@ -139,9 +139,10 @@ PrimaryExpressionGrammar<Iterator>::PrimaryExpressionGrammar(ExpressionGrammar<I
     mSampleV = lit(keywordText(keyword::Sample)) >> '(' >> mSamplePeriod >> ',' >> real >> ')';
     mSample = mSampleV;
 
-    // A form is tried only where the next byte can begin it: the choice skips whitespace as each
-    // form's own first element does, so it accepts exactly what the alternative of the forms
-    // would, and each try of a primary expression reads its first byte once.
+    // A form is tried only where the next byte can begin it, a keyword form only where its
+    // keyword follows: the choice skips whitespace as each form's own first element does, so it
+    // accepts exactly what the alternative of the forms would, and each try of a primary
+    // expression reads its first byte once.
     parse::FirstBytes first;
     auto const start = [&](keyword::Id id) { return first.of(keywords.at(id)); };
     std::string letters;
@@ -150,32 +151,32 @@ PrimaryExpressionGrammar<Iterator>::PrimaryExpressionGrammar(ExpressionGrammar<I
 
     parse::FirstByteChoice<Expression> forms;
     forms.add(mConstantExpression, mConstantGrammar.first_bytes());
-    forms.add(mColon, start(keyword::Colon));
-    forms.add(mEye, start(keyword::Eye));
-    forms.add(mUniformArray, start(keyword::Fill));
-    forms.add(mConcatenate, start(keyword::Cat));
+    forms.add_keyword(mColon, keywords.at(keyword::Colon));
+    forms.add_keyword(mEye, keywords.at(keyword::Eye));
+    forms.add_keyword(mUniformArray, keywords.at(keyword::Fill));
+    forms.add_keyword(mConcatenate, keywords.at(keyword::Cat));
     forms.add(mJoin, "{" + start(keyword::Join));
-    forms.add(mReshape, start(keyword::Reshape));
-    forms.add(mRepmat, start(keyword::Repmat));
-    forms.add(mConversion, start(keyword::Cast));
-    forms.add(mDer, start(keyword::Der));
-    forms.add(mDot, start(keyword::Dot));
+    forms.add_keyword(mReshape, keywords.at(keyword::Reshape));
+    forms.add_keyword(mRepmat, keywords.at(keyword::Repmat));
+    forms.add_keyword(mConversion, keywords.at(keyword::Cast));
+    forms.add_keyword(mDer, keywords.at(keyword::Der));
+    forms.add_keyword(mDot, keywords.at(keyword::Dot));
     forms.add(mTime, "$");
     forms.add(mStartTime, "$");
     forms.add(mToArray, "[" + start(keyword::ToArray));
     forms.add(mOp, first.of(mOpTable));
     forms.add(mAccum, first.of(mAccumTable));
     forms.add(mExtrema, first.of(mExtremaTable));
-    forms.add(mInteg, start(keyword::Integ));
-    forms.add(mDelay, start(keyword::Delay));
-    forms.add(mTransferFunction, start(keyword::Tf));
-    forms.add(mEdge, start(keyword::Edge));
-    forms.add(mLast, start(keyword::Last));
-    forms.add(mInitialEvent, start(keyword::Initial));
-    forms.add(mUpdate, start(keyword::Update));
-    forms.add(mSample, start(keyword::Sample));
+    forms.add_keyword(mInteg, keywords.at(keyword::Integ));
+    forms.add_keyword(mDelay, keywords.at(keyword::Delay));
+    forms.add_keyword(mTransferFunction, keywords.at(keyword::Tf));
+    forms.add_keyword(mEdge, keywords.at(keyword::Edge));
+    forms.add_keyword(mLast, keywords.at(keyword::Last));
+    forms.add_keyword(mInitialEvent, keywords.at(keyword::Initial));
+    forms.add_keyword(mUpdate, keywords.at(keyword::Update));
+    forms.add_keyword(mSample, keywords.at(keyword::Sample));
     forms.add(mFunctionCall, "@");
-    forms.add(mAssertion, start(keyword::Assert));
+    forms.add_keyword(mAssertion, keywords.at(keyword::Assert));
     // A value path begins with a name: an identifier or a quoted text.
     forms.add(mPathExpression, letters + '"');
     forms.add(subsystemValuePath, "<");
