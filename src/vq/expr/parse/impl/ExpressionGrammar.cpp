@@ -152,9 +152,6 @@ void apply_prefix(Expression& out, PrefixOpV&& parsed) {
     out = Expression(make_op(parsed.op, operands_of(std::move(parsed.operand))));
 }
 
-void transform(Expression& out, PostfixExpressionV&& parsed) {
-    apply_postfix_chain(out, std::move(parsed));
-}
 void transform(Expression& out, PrefixOpV&& parsed) {
     apply_prefix(out, std::move(parsed));
 }

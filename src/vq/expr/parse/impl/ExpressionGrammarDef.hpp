@@ -53,14 +53,12 @@ ExpressionGrammar<Iterator>::ExpressionGrammar()
     mScalarIndex = '[' >> mIndexList >> ']';
     mExtract = '{' >> ulong_ >> '}';
     mPostfixOperator = mPostfixOps;
-    // Most operands have no postfix element: the choice is tried only where the next byte can
+    mPostfixElement = mBlockIndex | mArrayIndex | mScalarIndex | mExtract | mPostfixOperator;
+    // Most operands have no postfix element: an element is tried only where the next byte can
     // begin one, skipping whitespace as each element does.
-    std::string const postfixStart =
-        parse::FirstBytes::definition("#@[{" + parse::FirstBytes().of(mPostfixOps));
-    mPostfixElement = &char_(postfixStart) >>
-                      (mBlockIndex | mArrayIndex | mScalarIndex | mExtract | mPostfixOperator);
-    mPostfixExpressionV = mPrimaryExpressionGrammar->mPrimaryExpression >> *mPostfixElement;
-    mPostfixExpression = mPostfixExpressionV;
+    mPostfixExpression =
+        PostfixChain<Iterator>(mPrimaryExpressionGrammar->mPrimaryExpression, mPostfixElement,
+                               "#@[{" + parse::FirstBytes().of(mPostfixOps));
     mPostfixExpression.name("mPostfixExpression");
 
     // The levels of the precedence keys in [lo, hi) over operand, tightest first.
