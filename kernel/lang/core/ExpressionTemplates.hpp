@@ -35,6 +35,16 @@ public:
     Expressions() noexcept = default;
 };
 
+// The list of exactly the expressions given, in order, moved in where they are rvalues: a node
+// built from operands that nothing else holds takes them over without touching their counts.
+template <class E, class... Items>
+Expressions<E> expressions_of(Items&&... items) {
+    Expressions<E> list;
+    list.reserve(sizeof...(Items));
+    (list.emplace_back(std::forward<Items>(items)), ...);
+    return list;
+}
+
 // A list of expressions that holds at least one.
 template <class E>
 class Expressions1 {

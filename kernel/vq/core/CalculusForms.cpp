@@ -3,9 +3,10 @@
 namespace vq {
 namespace core {
 
-Function::Function(lang::core::tmpl::Expressions<lang::core::ValuePath> const& parameters,
-                   Expression const& body, Expressions const& braceList)
-    : mRep(std::make_shared<Rep const>(Rep{parameters, body, braceList})) {}
+Function::Function(lang::core::tmpl::Expressions<lang::core::ValuePath> parameters, Expression body,
+                   Expressions braceList)
+    : mRep(std::make_shared<Rep const>(
+          Rep{std::move(parameters), std::move(body), std::move(braceList)})) {}
 
 Function::Rep const& Function::rep() const noexcept {
     static Rep const none{};

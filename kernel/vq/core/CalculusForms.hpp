@@ -17,6 +17,7 @@
 #include <zvx/SameReal.hpp>
 
 #include <memory>
+#include <utility>
 #include <variant>
 
 namespace vq {
@@ -27,8 +28,8 @@ class Function {
 public:
     // No parameters, the default body, an empty brace list.
     Function() noexcept = default;
-    Function(lang::core::tmpl::Expressions<lang::core::ValuePath> const& parameters,
-             Expression const& body, Expressions const& braceList);
+    Function(lang::core::tmpl::Expressions<lang::core::ValuePath> parameters, Expression body,
+             Expressions braceList);
 
     lang::core::tmpl::Expressions<lang::core::ValuePath> const& parameters() const noexcept;
     Expression const& body() const noexcept;
@@ -106,8 +107,8 @@ public:
 
 protected:
     SingleOperand() noexcept = default;
-    explicit SingleOperand(Expression const& operand) noexcept
-        : mOperand(operand) {}
+    explicit SingleOperand(Expression operand) noexcept
+        : mOperand(std::move(operand)) {}
 
 private:
     Expression mOperand;
@@ -119,9 +120,9 @@ private:
 class Der {
 public:
     Der() noexcept = default;
-    Der(unsigned long order, Expression const& operand) noexcept
+    Der(unsigned long order, Expression operand) noexcept
         : mOrder(order)
-        , mOperand(operand) {}
+        , mOperand(std::move(operand)) {}
 
     unsigned long order() const noexcept { return mOrder; }
     Expression const& operand() const noexcept { return mOperand; }
@@ -161,20 +162,20 @@ private:
 class Integ : public detail::OperandList<Integ> {
 public:
     Integ() noexcept = default;
-    explicit Integ(Expression const& e1)
-        : OperandList(Expressions{e1}) {}
-    Integ(Expression const& e1, Expression const& e2)
-        : OperandList(Expressions{e1, e2}) {}
+    explicit Integ(Expression e1)
+        : OperandList(operands_of(std::move(e1))) {}
+    Integ(Expression e1, Expression e2)
+        : OperandList(operands_of(std::move(e1), std::move(e2))) {}
 };
 
 // delay(x, y, z) or delay(x, y, z, w)
 class Delay : public detail::OperandList<Delay> {
 public:
     Delay() noexcept = default;
-    Delay(Expression const& e1, Expression const& e2, Expression const& e3)
-        : OperandList(Expressions{e1, e2, e3}) {}
-    Delay(Expression const& e1, Expression const& e2, Expression const& e3, Expression const& e4)
-        : OperandList(Expressions{e1, e2, e3, e4}) {}
+    Delay(Expression e1, Expression e2, Expression e3)
+        : OperandList(operands_of(std::move(e1), std::move(e2), std::move(e3))) {}
+    Delay(Expression e1, Expression e2, Expression e3, Expression e4)
+        : OperandList(operands_of(std::move(e1), std::move(e2), std::move(e3), std::move(e4))) {}
 };
 
 // tf<path, numerator, denominator>(x)
@@ -182,11 +183,11 @@ class TransferFunction {
 public:
     TransferFunction() noexcept = default;
     TransferFunction(lang::core::ValuePath path, Function numerator, Function denominator,
-                     Expression const& operand) noexcept
+                     Expression operand) noexcept
         : mPath(std::move(path))
         , mNumerator(std::move(numerator))
         , mDenominator(std::move(denominator))
-        , mOperand(operand) {}
+        , mOperand(std::move(operand)) {}
 
     lang::core::ValuePath const& path() const noexcept { return mPath; }
     Function const& numerator() const noexcept { return mNumerator; }
@@ -212,26 +213,26 @@ private:
 class Edge : public detail::SingleOperand<Edge> {
 public:
     Edge() noexcept = default;
-    explicit Edge(Expression const& operand) noexcept
-        : SingleOperand(operand) {}
+    explicit Edge(Expression operand) noexcept
+        : SingleOperand(std::move(operand)) {}
 };
 
 // last(x)
 class Last : public detail::SingleOperand<Last> {
 public:
     Last() noexcept = default;
-    explicit Last(Expression const& operand) noexcept
-        : SingleOperand(operand) {}
+    explicit Last(Expression operand) noexcept
+        : SingleOperand(std::move(operand)) {}
 };
 
 // update<function>(x, y)
 class Update {
 public:
     Update() noexcept = default;
-    Update(Function const& function, Expression const& first, Expression const& second) noexcept
-        : mFunction(function)
-        , mFirst(first)
-        , mSecond(second) {}
+    Update(Function function, Expression first, Expression second) noexcept
+        : mFunction(std::move(function))
+        , mFirst(std::move(first))
+        , mSecond(std::move(second)) {}
 
     Function const& function() const noexcept { return mFunction; }
     Expression const& first() const noexcept { return mFirst; }
@@ -274,9 +275,9 @@ private:
 class Assertion {
 public:
     Assertion() noexcept = default;
-    Assertion(Expression const& condition, Vector<Assert> const& asserts) noexcept
-        : mCondition(condition)
-        , mAsserts(asserts) {}
+    Assertion(Expression condition, Vector<Assert> asserts) noexcept
+        : mCondition(std::move(condition))
+        , mAsserts(std::move(asserts)) {}
 
     Expression const& condition() const noexcept { return mCondition; }
     Vector<Assert> const& asserts() const noexcept { return mAsserts; }

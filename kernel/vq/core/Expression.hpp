@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace vq {
@@ -154,6 +155,12 @@ struct StoredVariantOf<TypeList<Ts...>> {
 
 using Expressions = lang::core::tmpl::Expressions<Expression>;
 using Expressions1 = lang::core::tmpl::Expressions1<Expression>;
+
+// The operand list of exactly the expressions given, moved in where they are rvalues.
+template <class... Items>
+Expressions operands_of(Items&&... items) {
+    return lang::core::tmpl::expressions_of<Expression>(std::forward<Items>(items)...);
+}
 
 } // namespace core
 } // namespace vq

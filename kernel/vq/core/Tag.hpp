@@ -108,9 +108,9 @@ private:
 class Tag {
 public:
     Tag() noexcept = default;
-    Tag(Expression const& expression, TagData const& data) noexcept
-        : mExpression(expression)
-        , mData(data) {}
+    Tag(Expression expression, TagData data) noexcept
+        : mExpression(std::move(expression))
+        , mData(std::move(data)) {}
 
     Expression const& expression() const noexcept { return mExpression; }
     TagData const& data() const noexcept { return mData; }

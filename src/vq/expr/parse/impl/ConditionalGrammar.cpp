@@ -13,7 +13,7 @@ using lang::core::ConditionalId;
 struct ConditionalForm {
     ConditionalId id;
     std::string (*keyword)();
-    Expression (*build)(Expression const&, Expression const&, Expression const&);
+    Expression (*build)(Expression, Expression, Expression);
 };
 
 // The one table of the two conditionals, in id order.
@@ -22,10 +22,6 @@ ConditionalForm const kConditionalForms[] = {
     {ConditionalId::ArrayConditional, lang::core::array_conditional_keyword,
      make_array_conditional},
 };
-
-Expressions operands(Expression const& c, Expression const& t, Expression const& e) {
-    return Expressions{c, t, e};
-}
 
 } // namespace
 
@@ -36,12 +32,14 @@ std::string array_conditional_keyword() {
     return ".?";
 }
 
-Expression make_conditional(Expression const& c, Expression const& t, Expression const& e) {
-    return Expression(lang::core::tmpl::Conditional<Expression>(operands(c, t, e)));
+Expression make_conditional(Expression c, Expression t, Expression e) {
+    return Expression(lang::core::tmpl::Conditional<Expression>(
+        operands_of(std::move(c), std::move(t), std::move(e))));
 }
 
-Expression make_array_conditional(Expression const& c, Expression const& t, Expression const& e) {
-    return Expression(lang::core::tmpl::ArrayConditional<Expression>(operands(c, t, e)));
+Expression make_array_conditional(Expression c, Expression t, Expression e) {
+    return Expression(lang::core::tmpl::ArrayConditional<Expression>(
+        operands_of(std::move(c), std::move(t), std::move(e))));
 }
 
 void add_conditional_keywords(boost::spirit::qi::symbols<char, ConditionalId>& table) {
@@ -54,9 +52,9 @@ void transform(Expression& out, ConditionalV&& parsed) {
         out = std::move(parsed.condition);
         return;
     }
-    ConditionalBranchesV const& branches = *parsed.branches;
-    out = kConditionalForms[static_cast<int>(branches.id)].build(parsed.condition, branches.then,
-                                                                 branches.otherwise);
+    ConditionalBranchesV& branches = *parsed.branches;
+    out = kConditionalForms[static_cast<int>(branches.id)].build(
+        std::move(parsed.condition), std::move(branches.then), std::move(branches.otherwise));
 }
 
 } // namespace core

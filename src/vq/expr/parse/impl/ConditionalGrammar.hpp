@@ -27,8 +27,8 @@ struct ConditionalV {
     boost::optional<ConditionalBranchesV> branches;
 };
 
-Expression make_conditional(Expression const& c, Expression const& t, Expression const& e);
-Expression make_array_conditional(Expression const& c, Expression const& t, Expression const& e);
+Expression make_conditional(Expression c, Expression t, Expression e);
+Expression make_array_conditional(Expression c, Expression t, Expression e);
 
 // Files each conditional keyword under its id; a keyword already filed keeps its first id.
 void add_conditional_keywords(boost::spirit::qi::symbols<char, lang::core::ConditionalId>& table);

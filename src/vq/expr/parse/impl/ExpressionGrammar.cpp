@@ -45,59 +45,61 @@ void fold_infix(Expression& out, InfixChainV&& chain) {
         Expression acc = std::move(rest.back().second);
         for (std::size_t k = rest.size() - 1; k >= 1; --k)
             acc = Expression(
-                make_op(rest[k].first, Expressions{std::move(rest[k - 1].second), std::move(acc)}));
+                make_op(rest[k].first, operands_of(std::move(rest[k - 1].second), std::move(acc))));
         out = Expression(
-            make_op(rest.front().first, Expressions{std::move(chain.first), std::move(acc)}));
+            make_op(rest.front().first, operands_of(std::move(chain.first), std::move(acc))));
         return;
     }
     Expression acc = std::move(chain.first);
     for (auto& [op, operand] : rest)
-        acc = Expression(make_op(op, Expressions{std::move(acc), std::move(operand)}));
+        acc = Expression(make_op(op, operands_of(std::move(acc), std::move(operand))));
     out = std::move(acc);
 }
 
 namespace {
 
-// Builds the node one postfix element makes of the expression before it.
+// Builds the node one postfix element makes of the expression before it, which it takes over.
 struct PostfixApplier : boost::static_visitor<Expression> {
-    Expression const& current;
+    Expression& current;
 
-    explicit PostfixApplier(Expression const& c)
+    explicit PostfixApplier(Expression& c)
         : current(c) {}
 
     Expression operator()(BlockIndexV const& index) const {
         return Expression(
-            lang::core::tmpl::BlockIndex<Expression>(Expressions{current, index.value}));
+            lang::core::tmpl::BlockIndex<Expression>(operands_of(std::move(current), index.value)));
     }
     Expression operator()(ArrayIndexV const& index) const {
         return Expression(lang::core::tmpl::ArrayIndex<Expression>(
-            index.value, boost::make_shared<Expression>(current)));
+            index.value, boost::make_shared<Expression>(std::move(current))));
     }
     Expression operator()(ScalarIndexV const& index) const {
         return Expression(lang::core::tmpl::ScalarIndex<Expression>(
-            index.value, boost::make_shared<Expression>(current)));
+            index.value, boost::make_shared<Expression>(std::move(current))));
     }
     Expression operator()(ExtractV const& extract) const {
         return Expression(lang::core::tmpl::Extract<Expression>(
-            boost::make_shared<Expression>(current), extract.value));
+            boost::make_shared<Expression>(std::move(current)), extract.value));
     }
-    Expression operator()(Id op) const { return Expression(make_op(op, Expressions{current})); }
+    Expression operator()(Id op) const {
+        return Expression(make_op(op, operands_of(std::move(current))));
+    }
 };
 
 } // namespace
 
-Expression apply_postfix(PostfixElementV const& element, Expression const& current) {
+Expression apply_postfix(PostfixElementV const& element, Expression current) {
     return boost::apply_visitor(PostfixApplier(current), element);
 }
 
 void apply_postfix_chain(Expression& out, PostfixExpressionV&& parsed) {
     Expression result = std::move(parsed.primary);
     for (PostfixElementV const& element : parsed.elements)
-        result = apply_postfix(element, result);
+        result = apply_postfix(element, std::move(result));
     out = std::move(result);
 }
 
-void apply_prefix(Expression& out, PrefixOpV const& parsed) {
+void apply_prefix(Expression& out, PrefixOpV&& parsed) {
     if (lang::core::ambiguous_op(parsed.op) && parsed.operand.id() == 0) {
         lang::core::Constant const& constant = parsed.operand.get<lang::core::Constant>();
         if (lang::core::value_type(constant).id() == 1) {
@@ -105,17 +107,11 @@ void apply_prefix(Expression& out, PrefixOpV const& parsed) {
             return;
         }
     }
-    out = Expression(make_op(parsed.op, Expressions{parsed.operand}));
+    out = Expression(make_op(parsed.op, operands_of(std::move(parsed.operand))));
 }
 
-void transform(Expression& out, InfixChainV&& chain) {
-    fold_infix(out, std::move(chain));
-}
-void transform(Expression& out, PostfixExpressionV&& parsed) {
-    apply_postfix_chain(out, std::move(parsed));
-}
-void transform(Expression& out, PrefixOpV const& parsed) {
-    apply_prefix(out, parsed);
+void transform(Expression& out, PrefixOpV&& parsed) {
+    apply_prefix(out, std::move(parsed));
 }
 
 } // namespace core

@@ -47,20 +47,18 @@ ExpressionGrammar<Iterator>::ExpressionGrammar()
     mScalarIndex = '[' >> mIndexList >> ']';
     mExtract = '{' >> ulong_ >> '}';
     mPostfixOperator = mPostfixOps;
-    // Most operands have no postfix element: the choice is tried only where the next byte can
+    mPostfixElement = mBlockIndex | mArrayIndex | mScalarIndex | mExtract | mPostfixOperator;
+    // Most operands have no postfix element: an element is tried only where the next byte can
     // begin one, skipping whitespace as each element does.
-    std::string const postfixStart =
-        parse::FirstBytes::definition("#@[{" + parse::FirstBytes().of(mPostfixOps));
-    mPostfixElement = &char_(postfixStart) >>
-                      (mBlockIndex | mArrayIndex | mScalarIndex | mExtract | mPostfixOperator);
-    mPostfixExpressionV = mPrimaryExpressionGrammar->mPrimaryExpression >> *mPostfixElement;
-    mPostfixExpression = mPostfixExpressionV;
+    mPostfixExpression =
+        PostfixChain<Iterator>(mPrimaryExpressionGrammar->mPrimaryExpression, mPostfixElement,
+                               "#@[{" + parse::FirstBytes().of(mPostfixOps));
     mPostfixExpression.name("mPostfixExpression");
 
-    // Builds one level per precedence key in [lo, hi), tightest first, each over the one before.
-    auto const addInfixLevels = [&](Rule<Expression> const& base, unsigned long lo,
-                                    unsigned long hi) -> Rule<Expression> const& {
-        Rule<Expression> const* previous = &base;
+    // The levels of the precedence keys in [lo, hi) over operand, tightest first.
+    auto const infixLevels = [&](Rule<Expression> const& operand, unsigned long lo,
+                                 unsigned long hi) {
+        InfixLevels<Iterator> chains(operand);
         for (auto const& [key, ops] : levels) {
             if (key < lo || key >= hi)
                 continue;
@@ -69,27 +67,28 @@ ExpressionGrammar<Iterator>::ExpressionGrammar()
                 throw std::length_error("more operator precedence levels than slots");
             for (Id op : ops)
                 parse::add_keyword(mLevelTables[slot], lang::core::op::tokens(op).infix, op);
-            mLevelChainsV[slot] = *previous >> *(mLevelTables[slot] >> *previous);
-            mLevels[slot] = mLevelChainsV[slot];
-            previous = &mLevels[slot];
+            chains.add_level(mLevelTables[slot], parse::FirstBytes().of(mLevelTables[slot]));
             mLevelCount = slot + 1;
         }
-        return *previous;
+        return chains;
     };
 
     unsigned long const prefixKey = lang::core::op::precidence(lang::core::op::Uminus);
-    mHighInfixExpression = addInfixLevels(mPostfixExpression, 0, prefixKey);
+    mHighInfixExpression = infixLevels(mPostfixExpression, 0, prefixKey);
     mHighInfixExpression.name("mHighInfixExpression");
 
     mPrefixOpV = mPrefixOps >> parse::nesting_counted(mUnaryExpression);
     mPrefixOp = mPrefixOpV;
     mPrefixOp.name("mPrefixOp");
-    mUnaryExpression = mPrefixOp | mHighInfixExpression;
+    // Most operands begin with no prefix operator: the form is tried only where one can begin.
+    std::string const prefixStart =
+        parse::FirstBytes::definition(parse::FirstBytes().of(mPrefixOps));
+    mUnaryExpression = (&char_(prefixStart) >> mPrefixOp) | mHighInfixExpression;
     mUnaryExpression.name("mUnaryExpression");
 
-    Rule<Expression> const& loosest =
-        addInfixLevels(mUnaryExpression, prefixKey, std::numeric_limits<unsigned long>::max());
-    mConditionalGrammar.reset(new ConditionalGrammar<Iterator>(loosest, mExpression));
+    mLowLevels =
+        infixLevels(mUnaryExpression, prefixKey, std::numeric_limits<unsigned long>::max());
+    mConditionalGrammar.reset(new ConditionalGrammar<Iterator>(mLowLevels, mExpression));
     mLowInfixExpression = mConditionalGrammar->mConditional;
     mLowInfixExpression.name("mLowInfixExpression");
 

@@ -9,8 +9,8 @@
 namespace {
 
 template <class E>
-boost::shared_ptr<E> shared_copy(E const& operand) {
-    return boost::make_shared<E>(operand);
+boost::shared_ptr<E> shared_operand(E&& operand) {
+    return boost::make_shared<E>(std::move(operand));
 }
 
 } // namespace
@@ -46,59 +46,59 @@ using vq::core::Expression;
 namespace {
 
 template <class Kind>
-void reduce(Reduction<Expression, Kind>& target, vq::core::ReductionV<Kind> const& parsed) {
-    target =
-        Reduction<Expression, Kind>(parsed.kind, parsed.dimension, shared_copy(parsed.operand));
+void reduce(Reduction<Expression, Kind>& target, vq::core::ReductionV<Kind>&& parsed) {
+    target = Reduction<Expression, Kind>(parsed.kind, parsed.dimension,
+                                         shared_operand(std::move(parsed.operand)));
 }
 
 template <class Callee>
-void call(Call<Expression, Callee>& target, vq::core::CallV<Callee> const& parsed) {
-    target = Call<Expression, Callee>(parsed.callee, parsed.arguments);
+void call(Call<Expression, Callee>& target, vq::core::CallV<Callee>&& parsed) {
+    target = Call<Expression, Callee>(std::move(parsed.callee), std::move(parsed.arguments));
 }
 
 template <class Tag>
-void size_operand(SizedOperand<Expression, Tag>& target, vq::core::SizedOperandV const& parsed) {
-    target =
-        SizedOperand<Expression, Tag>(shared_copy(parsed.operand), make_array_size(parsed.sizes));
+void size_operand(SizedOperand<Expression, Tag>& target, vq::core::SizedOperandV&& parsed) {
+    target = SizedOperand<Expression, Tag>(shared_operand(std::move(parsed.operand)),
+                                           make_array_size(parsed.sizes));
 }
 
 } // namespace
 
-void transform(Concatenate<Expression>& target, vq::core::ConcatenateV const& parsed) {
-    target = Concatenate<Expression>(Expressions1<Expression>(parsed.operands), parsed.dimension);
+void transform(Concatenate<Expression>& target, vq::core::ConcatenateV&& parsed) {
+    target = Concatenate<Expression>(Expressions1<Expression>(std::move(parsed.operands)),
+                                     parsed.dimension);
 }
-void transform(Join<Expression>& target, vq::core::JoinV const& parsed) {
-    target = Join<Expression>(Expressions1<Expression>(parsed));
+void transform(Join<Expression>& target, vq::core::JoinV&& parsed) {
+    target = Join<Expression>(Expressions1<Expression>(std::move(parsed)));
 }
-void transform(Reshape<Expression>& target, vq::core::ReshapeV const& parsed) {
-    size_operand(target, parsed);
+void transform(Reshape<Expression>& target, vq::core::ReshapeV&& parsed) {
+    size_operand(target, std::move(parsed));
 }
-void transform(Repmat<Expression>& target, vq::core::RepmatV const& parsed) {
-    size_operand(target, parsed);
+void transform(Repmat<Expression>& target, vq::core::RepmatV&& parsed) {
+    size_operand(target, std::move(parsed));
 }
-void transform(Conversion<Expression>& target, vq::core::ConversionV const& parsed) {
-    target = Conversion<Expression>(shared_copy(parsed.operand), parsed.type);
+void transform(Conversion<Expression>& target, vq::core::ConversionV&& parsed) {
+    target = Conversion<Expression>(shared_operand(std::move(parsed.operand)), parsed.type);
 }
-void transform(ToArray<Expression>& target, vq::core::ToArrayV const& parsed) {
-    target = ToArray<Expression>(shared_copy(parsed));
+void transform(ToArray<Expression>& target, vq::core::ToArrayV&& parsed) {
+    target = ToArray<Expression>(shared_operand(std::move(parsed)));
 }
-void transform(Op<Expression, true>& target, vq::core::OpV const& parsed) {
+void transform(Op<Expression, true>& target, vq::core::OpV&& parsed) {
     if (parsed.arguments.empty())
         throw InvalidExpressions1();
-    target = vq::core::make_op(parsed.op, parsed.arguments);
+    target = vq::core::make_op(parsed.op, std::move(parsed.arguments));
 }
-void transform(Accum<Expression>& target, vq::core::AccumV const& parsed) {
-    reduce(target, parsed);
+void transform(Accum<Expression>& target, vq::core::AccumV&& parsed) {
+    reduce(target, std::move(parsed));
 }
-void transform(Extrema<Expression>& target, vq::core::ExtremaV const& parsed) {
-    reduce(target, parsed);
+void transform(Extrema<Expression>& target, vq::core::ExtremaV&& parsed) {
+    reduce(target, std::move(parsed));
 }
-void transform(Call<Expression, vq::core::Function>& target,
-               vq::core::CallFunctionV const& parsed) {
-    call(target, parsed);
+void transform(Call<Expression, vq::core::Function>& target, vq::core::CallFunctionV&& parsed) {
+    call(target, std::move(parsed));
 }
-void transform(Call<Expression, zvx::BasicVxIdPath<1>>& target, vq::core::CallPathV const& parsed) {
-    call(target, parsed);
+void transform(Call<Expression, zvx::BasicVxIdPath<1>>& target, vq::core::CallPathV&& parsed) {
+    call(target, std::move(parsed));
 }
 void transform(vq::core::Origins1& target, vq::core::OriginsV const& parsed) {
     target = vq::core::Origins1(Expressions<vq::core::Origin>(parsed.begin(), parsed.end()));
@@ -123,56 +123,59 @@ struct TagDataMaker : boost::static_visitor<TagData> {
 
 } // namespace
 
-void transform(Der& target, DerV const& parsed) {
-    target = Der(parsed.order, parsed.operand);
+void transform(Der& target, DerV&& parsed) {
+    target = Der(parsed.order, std::move(parsed.operand));
 }
 void transform(Dot& target, DotV const& parsed) {
     target = Dot(parsed.path, parsed.order);
 }
-void transform(Integ& target, IntegV const& parsed) {
+void transform(Integ& target, IntegV&& parsed) {
     switch (parsed.size()) {
     case 1:
-        target = Integ(parsed[0]);
+        target = Integ(std::move(parsed[0]));
         return;
     case 2:
-        target = Integ(parsed[0], parsed[1]);
+        target = Integ(std::move(parsed[0]), std::move(parsed[1]));
         return;
     default:
         throw lang::core::IncorrectSyntax("Integ");
     }
 }
-void transform(Delay& target, DelayV const& parsed) {
+void transform(Delay& target, DelayV&& parsed) {
     switch (parsed.size()) {
     case 3:
-        target = Delay(parsed[0], parsed[1], parsed[2]);
+        target = Delay(std::move(parsed[0]), std::move(parsed[1]), std::move(parsed[2]));
         return;
     case 4:
-        target = Delay(parsed[0], parsed[1], parsed[2], parsed[3]);
+        target = Delay(std::move(parsed[0]), std::move(parsed[1]), std::move(parsed[2]),
+                       std::move(parsed[3]));
         return;
     default:
         throw lang::core::IncorrectSyntax("Delay");
     }
 }
-void transform(Function& target, FunctionV const& parsed) {
-    target = Function(parsed.parameters, parsed.body, parsed.braceList);
+void transform(Function& target, FunctionV&& parsed) {
+    target =
+        Function(std::move(parsed.parameters), std::move(parsed.body), std::move(parsed.braceList));
 }
-void transform(TransferFunction& target, TransferFunctionV const& parsed) {
-    target = TransferFunction(parsed.path, parsed.numerator, parsed.denominator, parsed.operand);
+void transform(TransferFunction& target, TransferFunctionV&& parsed) {
+    target = TransferFunction(std::move(parsed.path), std::move(parsed.numerator),
+                              std::move(parsed.denominator), std::move(parsed.operand));
 }
-void transform(Edge& target, EdgeV const& parsed) {
-    target = Edge(parsed);
+void transform(Edge& target, EdgeV&& parsed) {
+    target = Edge(std::move(parsed));
 }
-void transform(Last& target, LastV const& parsed) {
-    target = Last(parsed);
+void transform(Last& target, LastV&& parsed) {
+    target = Last(std::move(parsed));
 }
-void transform(Update& target, UpdateV const& parsed) {
-    target = Update(parsed.function, parsed.first, parsed.second);
+void transform(Update& target, UpdateV&& parsed) {
+    target = Update(std::move(parsed.function), std::move(parsed.first), std::move(parsed.second));
 }
 void transform(Sample& target, SampleV const& parsed) {
     target = Sample(zvx::Positive<double>(parsed.period), parsed.offset);
 }
-void transform(Assertion& target, AssertionV const& parsed) {
-    target = Assertion(parsed.condition, parsed.asserts);
+void transform(Assertion& target, AssertionV&& parsed) {
+    target = Assertion(std::move(parsed.condition), std::move(parsed.asserts));
 }
 void transform(RequireVariability& target, RequireVariabilityV const& parsed) {
     target = RequireVariability(parsed);
@@ -183,9 +186,10 @@ void transform(NoImplicitAsserts& target, NoImplicitAssertsV const& parsed) {
 void transform(TagData& target, TagDataV const& parsed) {
     target = boost::apply_visitor(TagDataMaker(), parsed);
 }
-void transform(Expression& target, ParenthesizedV const& parsed) {
-    target =
-        parsed.tagData ? Expression(Tag(parsed.expression, *parsed.tagData)) : parsed.expression;
+void transform(Expression& target, ParenthesizedV&& parsed) {
+    target = parsed.tagData
+                 ? Expression(Tag(std::move(parsed.expression), std::move(*parsed.tagData)))
+                 : std::move(parsed.expression);
 }
 
 } // namespace core

@@ -119,23 +119,24 @@ struct ParenthesizedV {
     boost::optional<TagData> tagData;
 };
 
-void transform(Der& target, DerV const& parsed);
+// The parsed expressions are moved into the nodes: nothing reads them after the conversion.
+void transform(Der& target, DerV&& parsed);
 void transform(Dot& target, DotV const& parsed);
-void transform(Integ& target, IntegV const& parsed);
-void transform(Delay& target, DelayV const& parsed);
-void transform(Function& target, FunctionV const& parsed);
-void transform(TransferFunction& target, TransferFunctionV const& parsed);
-void transform(Edge& target, EdgeV const& parsed);
-void transform(Last& target, LastV const& parsed);
-void transform(Update& target, UpdateV const& parsed);
+void transform(Integ& target, IntegV&& parsed);
+void transform(Delay& target, DelayV&& parsed);
+void transform(Function& target, FunctionV&& parsed);
+void transform(TransferFunction& target, TransferFunctionV&& parsed);
+void transform(Edge& target, EdgeV&& parsed);
+void transform(Last& target, LastV&& parsed);
+void transform(Update& target, UpdateV&& parsed);
 // Throws Positive<double>::NonPositiveValueFound unless the period is greater than 0.
 void transform(Sample& target, SampleV const& parsed);
-void transform(Assertion& target, AssertionV const& parsed);
+void transform(Assertion& target, AssertionV&& parsed);
 void transform(RequireVariability& target, RequireVariabilityV const& parsed);
 void transform(NoImplicitAsserts& target, NoImplicitAssertsV const& parsed);
 void transform(TagData& target, TagDataV const& parsed);
 // The tag of the expression, or the expression itself when no tag data follows it.
-void transform(Expression& target, ParenthesizedV const& parsed);
+void transform(Expression& target, ParenthesizedV&& parsed);
 
 } // namespace core
 } // namespace vq
@@ -150,20 +151,20 @@ void transform(UniformArray& target, vq::core::UniformArrayV const& parsed);
 
 namespace tmpl {
 
-void transform(Concatenate<vq::core::Expression>& target, vq::core::ConcatenateV const& parsed);
-void transform(Join<vq::core::Expression>& target, vq::core::JoinV const& parsed);
-void transform(Reshape<vq::core::Expression>& target, vq::core::ReshapeV const& parsed);
-void transform(Repmat<vq::core::Expression>& target, vq::core::RepmatV const& parsed);
-void transform(Conversion<vq::core::Expression>& target, vq::core::ConversionV const& parsed);
-void transform(ToArray<vq::core::Expression>& target, vq::core::ToArrayV const& parsed);
+void transform(Concatenate<vq::core::Expression>& target, vq::core::ConcatenateV&& parsed);
+void transform(Join<vq::core::Expression>& target, vq::core::JoinV&& parsed);
+void transform(Reshape<vq::core::Expression>& target, vq::core::ReshapeV&& parsed);
+void transform(Repmat<vq::core::Expression>& target, vq::core::RepmatV&& parsed);
+void transform(Conversion<vq::core::Expression>& target, vq::core::ConversionV&& parsed);
+void transform(ToArray<vq::core::Expression>& target, vq::core::ToArrayV&& parsed);
 // Checks the argument count of an operator without an accumulating form.
-void transform(Op<vq::core::Expression, true>& target, vq::core::OpV const& parsed);
-void transform(Accum<vq::core::Expression>& target, vq::core::AccumV const& parsed);
-void transform(Extrema<vq::core::Expression>& target, vq::core::ExtremaV const& parsed);
+void transform(Op<vq::core::Expression, true>& target, vq::core::OpV&& parsed);
+void transform(Accum<vq::core::Expression>& target, vq::core::AccumV&& parsed);
+void transform(Extrema<vq::core::Expression>& target, vq::core::ExtremaV&& parsed);
 void transform(Call<vq::core::Expression, vq::core::Function>& target,
-               vq::core::CallFunctionV const& parsed);
+               vq::core::CallFunctionV&& parsed);
 void transform(Call<vq::core::Expression, zvx::BasicVxIdPath<1>>& target,
-               vq::core::CallPathV const& parsed);
+               vq::core::CallPathV&& parsed);
 void transform(vq::core::Origins1& target, vq::core::OriginsV const& parsed);
 
 } // namespace tmpl

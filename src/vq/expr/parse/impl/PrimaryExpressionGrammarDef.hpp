@@ -1,5 +1,6 @@
 #pragma once
 
+#include <vq/expr/parse/impl/FirstByteChoice.hpp>
 #include <vq/expr/parse/impl/KeywordTable.hpp>
 #include <vq/expr/parse/impl/ParseSession.hpp>
 #include <vq/expr/parse/impl/PrimaryExpressionGrammar.hpp>
@@ -140,56 +141,50 @@ PrimaryExpressionGrammar<Iterator>::PrimaryExpressionGrammar(ExpressionGrammar<I
     mSampleV = lit(keywordText(keyword::Sample)) >> '(' >> real >> ',' >> real >> ')';
     mSample = mSampleV;
 
-    // A form is tried only where the next byte can begin it. The test skips whitespace as the
-    // form's own first element does, so the choice accepts exactly what it would without it;
-    // most tries of a primary expression then end at one byte instead of a rule call.
+    // A form is tried only where the next byte can begin it, a keyword form only where its
+    // keyword follows: the choice skips whitespace as each form's own first element does, so it
+    // accepts exactly what the alternative of the forms would, and each try of a primary
+    // expression reads its first byte once.
     parse::FirstBytes first;
-    auto const starts = [&](std::initializer_list<keyword::Id> ids, std::string const& bytes) {
-        std::string texts = bytes;
-        for (keyword::Id id : ids)
-            texts += first.of(keywords.at(id));
-        return parse::FirstBytes::definition(texts);
-    };
-    std::string const colonStart = starts({keyword::Colon}, "");
-    std::string const eyeStart = starts({keyword::Eye}, "");
-    std::string const fillStart = starts({keyword::Fill}, "");
-    std::string const catStart = starts({keyword::Cat}, "");
-    std::string const joinStart = starts({keyword::Join}, "{");
-    std::string const reshapeStart = starts({keyword::Reshape}, "");
-    std::string const repmatStart = starts({keyword::Repmat}, "");
-    std::string const castStart = starts({keyword::Cast}, "");
-    std::string const derStart = starts({keyword::Der}, "");
-    std::string const dotStart = starts({keyword::Dot}, "");
-    std::string const toArrayStart = starts({keyword::ToArray}, "[");
-    std::string const opStart = starts({}, first.of(mOpTable));
-    std::string const accumStart = starts({}, first.of(mAccumTable));
-    std::string const extremaStart = starts({}, first.of(mExtremaTable));
-    std::string const integStart = starts({keyword::Integ}, "");
-    std::string const delayStart = starts({keyword::Delay}, "");
-    std::string const tfStart = starts({keyword::Tf}, "");
-    std::string const edgeStart = starts({keyword::Edge}, "");
-    std::string const lastStart = starts({keyword::Last}, "");
-    std::string const initialStart = starts({keyword::Initial}, "");
-    std::string const updateStart = starts({keyword::Update}, "");
-    std::string const sampleStart = starts({keyword::Sample}, "");
-    std::string const assertStart = starts({keyword::Assert}, "");
+    auto const start = [&](keyword::Id id) { return first.of(keywords.at(id)); };
+    std::string letters;
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+        letters += {letter, static_cast<char>(letter - 'a' + 'A')};
 
-    mPrimaryExpression = (&char_(mConstantGrammar.first_bytes()) >> mConstantExpression) |
-                         (&char_(colonStart) >> mColon) | (&char_(eyeStart) >> mEye) |
-                         (&char_(fillStart) >> mUniformArray) | (&char_(catStart) >> mConcatenate) |
-                         (&char_(joinStart) >> mJoin) | (&char_(reshapeStart) >> mReshape) |
-                         (&char_(repmatStart) >> mRepmat) | (&char_(castStart) >> mConversion) |
-                         (&char_(derStart) >> mDer) | (&char_(dotStart) >> mDot) |
-                         (&lit('$') >> mTime) | (&lit('$') >> mStartTime) |
-                         (&char_(toArrayStart) >> mToArray) | (&char_(opStart) >> mOp) |
-                         (&char_(accumStart) >> mAccum) | (&char_(extremaStart) >> mExtrema) |
-                         (&char_(integStart) >> mInteg) | (&char_(delayStart) >> mDelay) |
-                         (&char_(tfStart) >> mTransferFunction) | (&char_(edgeStart) >> mEdge) |
-                         (&char_(lastStart) >> mLast) | (&char_(initialStart) >> mInitialEvent) |
-                         (&char_(updateStart) >> mUpdate) | (&char_(sampleStart) >> mSample) |
-                         (&lit('@') >> mFunctionCall) | (&char_(assertStart) >> mAssertion) |
-                         mPathExpression | (&lit('<') >> subsystemValuePath) |
-                         (&lit('@') >> mPathCall) | (&lit('(') >> mParenthesized);
+    parse::FirstByteChoice<Expression> forms;
+    forms.add(mConstantExpression, mConstantGrammar.first_bytes());
+    forms.add_keyword(mColon, keywords.at(keyword::Colon));
+    forms.add_keyword(mEye, keywords.at(keyword::Eye));
+    forms.add_keyword(mUniformArray, keywords.at(keyword::Fill));
+    forms.add_keyword(mConcatenate, keywords.at(keyword::Cat));
+    forms.add(mJoin, "{" + start(keyword::Join));
+    forms.add_keyword(mReshape, keywords.at(keyword::Reshape));
+    forms.add_keyword(mRepmat, keywords.at(keyword::Repmat));
+    forms.add_keyword(mConversion, keywords.at(keyword::Cast));
+    forms.add_keyword(mDer, keywords.at(keyword::Der));
+    forms.add_keyword(mDot, keywords.at(keyword::Dot));
+    forms.add(mTime, "$");
+    forms.add(mStartTime, "$");
+    forms.add(mToArray, "[" + start(keyword::ToArray));
+    forms.add(mOp, first.of(mOpTable));
+    forms.add(mAccum, first.of(mAccumTable));
+    forms.add(mExtrema, first.of(mExtremaTable));
+    forms.add_keyword(mInteg, keywords.at(keyword::Integ));
+    forms.add_keyword(mDelay, keywords.at(keyword::Delay));
+    forms.add_keyword(mTransferFunction, keywords.at(keyword::Tf));
+    forms.add_keyword(mEdge, keywords.at(keyword::Edge));
+    forms.add_keyword(mLast, keywords.at(keyword::Last));
+    forms.add_keyword(mInitialEvent, keywords.at(keyword::Initial));
+    forms.add_keyword(mUpdate, keywords.at(keyword::Update));
+    forms.add_keyword(mSample, keywords.at(keyword::Sample));
+    forms.add(mFunctionCall, "@");
+    forms.add_keyword(mAssertion, keywords.at(keyword::Assert));
+    // A value path begins with a name: an identifier or a quoted text.
+    forms.add(mPathExpression, letters + '"');
+    forms.add(subsystemValuePath, "<");
+    forms.add(mPathCall, "@");
+    forms.add(mParenthesized, "(");
+    mPrimaryExpression = forms;
     mPrimaryExpression.name("mPrimaryExpression");
 }
 

@@ -3,10 +3,9 @@
 #include <vq/expr/parse/impl/PathElementIndexGrammar.hpp>
 #include <vq/expr/parse/impl/PathElementNameGrammar.hpp>
 
+#include <boost/container/small_vector.hpp>
 #include <boost/fusion/include/adapt_struct.hpp>
 #include <boost/optional.hpp>
-
-#include <vector>
 
 namespace lang {
 namespace core {
@@ -19,10 +18,10 @@ struct ValuePathStepV {
 };
 
 // Each name is read once: the names before the last are the container path elements, the last
-// with its optional index is the value tail.
+// with its optional index is the value tail. Most paths have a step or two, kept in place.
 struct ValuePathV {
     PathElementName first;
-    std::vector<ValuePathStepV> steps;
+    boost::container::small_vector<ValuePathStepV, 2> steps;
     boost::optional<PathElementIndex> tailIndex;
 };
 
