@@ -5,7 +5,6 @@
 #include <support/Texts.hpp>
 
 #include <vq/expr/parse/impl/ExpressionGrammar.hpp>
-#include <vq/expr/parse/impl/ParseMemo.hpp>
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +20,6 @@ vq::core::ExpressionGrammar<vq::parse::Iterator> const& grammar() {
 
 void parse_expression(benchmark::State& state, std::string const& text) {
     for (auto _ : state) {
-        vq::parse::ParseMemoScope const memo;
         vq::core::Expression e;
         if (!vq::testing::parse_whole(grammar().mExpression, text, e))
             state.SkipWithError("not an expression");
@@ -66,7 +64,6 @@ void RealisticExpressions(benchmark::State& state) {
     }
     for (auto _ : state) {
         for (std::string const& text : texts) {
-            vq::parse::ParseMemoScope const memo;
             vq::core::Expression e;
             if (!vq::testing::parse_whole(grammar().mExpression, text, e))
                 state.SkipWithError("not an expression");

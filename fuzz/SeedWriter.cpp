@@ -11,7 +11,7 @@
 #include <support/GeneratedSystem.hpp>
 #include <support/Texts.hpp>
 
-#include <vq/expr/parse/impl/ParseMemo.hpp>
+#include <vq/expr/parse/impl/ParseSession.hpp>
 
 #include <filesystem>
 #include <fstream>

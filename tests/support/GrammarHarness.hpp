@@ -1,7 +1,9 @@
 #pragma once
 
-// Runs one rule of a grammar over a text, for tests of single grammars.
+// Runs one rule of a grammar over a text, for tests of single grammars, in a parse session of its
+// own as the entry points do.
 
+#include <vq/expr/parse/impl/ParseSession.hpp>
 #include <vq/expr/parse/impl/Rule.hpp>
 
 #include <boost/spirit/include/qi_parse.hpp>
@@ -19,6 +21,7 @@ struct PartialParse {
 // Parses a prefix of text with rule; reports whether it matched and what is left.
 template <class Rule, class Attribute>
 PartialParse parse_prefix(Rule const& rule, std::string const& text, Attribute& attribute) {
+    parse::ParseSession const session;
     parse::Iterator first = text.begin();
     bool const matched =
         boost::spirit::qi::phrase_parse(first, text.end(), rule, parse::Skipper(), attribute);

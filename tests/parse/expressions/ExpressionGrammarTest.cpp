@@ -4,7 +4,6 @@
 
 #include <vq/expr/parse/impl/ConstantGrammar.hpp>
 #include <vq/expr/parse/impl/ExpressionGrammar.hpp>
-#include <vq/expr/parse/impl/ParseMemo.hpp>
 
 #include <gtest/gtest.h>
 
@@ -197,7 +196,6 @@ TEST(ExpressionGrammar, MakeOpChecksTheArityOfOperatorsWithoutAccumulatingForm) 
 }
 
 TEST(ExpressionGrammar, DeepNestingStaysFast) {
-    vq::parse::ParseMemoScope const memo;
     for (std::string const& open : {std::string("("), std::string("-("), std::string("a[")}) {
         std::string const close = open == "a[" ? "]" : ")";
         std::string text;
@@ -211,15 +209,40 @@ TEST(ExpressionGrammar, DeepNestingStaysFast) {
     }
 }
 
+// Parses the whole text with the expression rule outside any parse session.
+Expression parse_outside_session(std::string const& text) {
+    Expression e;
+    vq::parse::Iterator first = text.begin();
+    EXPECT_TRUE(boost::spirit::qi::phrase_parse(first, text.end(), grammar().mExpression,
+                                                vq::parse::Skipper(), e));
+    EXPECT_TRUE(first == text.end());
+    return e;
+}
+
 TEST(ExpressionGrammar, MemoizedAndPlainParsesAgree) {
     std::string const text = "a ? (b + c[d, e]) : -f ^ g' || <s>:h";
-    Expression plain;
-    ASSERT_TRUE(vq::testing::parse_whole(grammar().mExpression, text, plain));
-    vq::parse::ParseMemoScope const memo;
+    // Outside a parse session the rules remember nothing.
+    Expression const plain = parse_outside_session(text);
     Expression memoized;
     ASSERT_TRUE(vq::testing::parse_whole(grammar().mExpression, text, memoized));
     EXPECT_EQ(plain, memoized);
     EXPECT_EQ(tree(memoized), "(a ? (b + c[d, e]) : (uminus((f ^ transpose(g))) || <s>:h))");
+}
+
+// The harness runs a rule in a session of its own, as the entry points do: equal paths read in
+// one call share one node.
+TEST(ExpressionGrammar, GrammarTestsRunInAParseSession) {
+    using Op = lang::core::tmpl::Op<Expression, true>;
+    std::string const text = "a.b + a.b";
+    Expression inSession;
+    ASSERT_TRUE(vq::testing::parse_whole(grammar().mExpression, text, inSession));
+    auto const& shared = inSession.get<Op>().operands();
+    EXPECT_EQ(&shared[0].get<lang::core::ValuePath>(), &shared[1].get<lang::core::ValuePath>());
+
+    Expression const outside = parse_outside_session(text);
+    auto const& separate = outside.get<Op>().operands();
+    EXPECT_NE(&separate[0].get<lang::core::ValuePath>(), &separate[1].get<lang::core::ValuePath>());
+    EXPECT_EQ(inSession, outside);
 }
 
 } // namespace

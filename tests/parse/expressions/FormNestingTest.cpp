@@ -59,7 +59,6 @@ TEST(FormNesting, FormsThatFailAfterTheirOperandStayLinear) {
           vq::testing::nested("assert ", "x", " {3}", 60),
           vq::testing::nested("sin(", "x", ",)", 60), vq::testing::nested("[", "x", "))", 60)}) {
         SCOPED_TRACE(text);
-        vq::parse::ParseMemoScope const memo;
         Expression e;
         EXPECT_FALSE(vq::testing::parse_whole(vq::testing::form_grammar().mExpression, text, e));
     }

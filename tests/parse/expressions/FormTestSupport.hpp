@@ -8,7 +8,6 @@
 #include <support/Texts.hpp>
 
 #include <vq/expr/parse/impl/ExpressionGrammar.hpp>
-#include <vq/expr/parse/impl/ParseMemo.hpp>
 #include <vq/expr/parse/impl/PrimaryExpressionGrammar.hpp>
 
 #include <gtest/gtest.h>
@@ -64,10 +63,9 @@ void expect_throw_keeping_target(std::string const& text, std::string const& mes
     EXPECT_EQ(e, before);
 }
 
-// Parses a deeply nested text under a memo; a form that read its operands more than once per
-// level would not finish.
+// Parses a deeply nested text; a form that read its operands more than once per level would not
+// finish.
 inline core::Expression parse_nested(std::string const& text) {
-    parse::ParseMemoScope const memo;
     return parse_expression(text);
 }
 

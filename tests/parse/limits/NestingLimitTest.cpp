@@ -10,7 +10,7 @@
 #include <support/StackThread.hpp>
 #include <support/Texts.hpp>
 
-#include <vq/expr/parse/impl/ParseMemo.hpp>
+#include <vq/expr/parse/impl/ParseSession.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "RoundTrip.hpp"
 
 #include <support/Texts.hpp>
-#include <vq/expr/parse/impl/ParseMemo.hpp>
+#include <vq/expr/parse/impl/ParseSession.hpp>
 
 #include <vq/system/parse/Read.hpp>
 

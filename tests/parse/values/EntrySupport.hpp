@@ -6,7 +6,6 @@
 
 #include <support/GrammarHarness.hpp>
 
-#include <vq/expr/parse/impl/ParseMemo.hpp>
 #include <vq/system/parse/SystemGrammar.hpp>
 #include <vq/system/parse/SystemParse.hpp>
 
@@ -36,7 +35,6 @@ inline Grammar const& grammar() {
 // What a rule reads from the whole of text; fails the test when it does not.
 template <class T, class Rule>
 T read(Rule const& rule, std::string const& text) {
-    parse::ParseMemoScope const memo;
     T value;
     if (!parse_whole(rule, text, value))
         throw std::invalid_argument("not readable: " + text);

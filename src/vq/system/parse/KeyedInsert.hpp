@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vq/expr/parse/impl/ParseMemo.hpp>
+#include <vq/expr/parse/impl/ParseSession.hpp>
 
 #include <vq/core/System.hpp>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vq/expr/parse/impl/ParseMemo.hpp>
+#include <vq/expr/parse/impl/ParseSession.hpp>
 #include <vq/expr/parse/impl/Rule.hpp>
 
 #include <lang/core/SyntaxError.hpp>
@@ -19,7 +19,7 @@ namespace parse {
 // way target is left as it was.
 template <class Grammar, class Target>
 void parse_text(Grammar const& grammar, std::string const& text, Target& target) {
-    ParseMemoScope const memo;
+    ParseSession const session;
     Target result;
     Iterator first = text.begin();
     bool matched = false;

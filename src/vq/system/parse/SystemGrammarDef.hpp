@@ -1,9 +1,9 @@
 #pragma once
 
 #include <vq/expr/parse/impl/KeywordTable.hpp>
-#include <vq/expr/parse/impl/ParseMemo.hpp>
 #include <vq/expr/parse/impl/PrimaryExpressionGrammar.hpp>
 #include <vq/expr/parse/impl/RealParser.hpp>
+#include <vq/expr/parse/impl/SessionParsers.hpp>
 #include <vq/expr/parse/impl/Terminals.hpp>
 #include <vq/system/parse/SystemGrammar.hpp>
 
@@ -102,8 +102,7 @@ SystemGrammar<Iterator>::SystemGrammar()
     mInitialEquation = mInitialEquationV;
     mInitialEquations = '{' >> *mInitialEquation >> '}';
     mEventV = lit("when") >> expression >> mEquations >> mEvents >> -(lit("else") >> mEvent);
-    mEvent = mEventV;
-    parse::limit_nesting(mEvent);
+    mEvent = parse::nesting_counted(mEventV);
     mEvents = '{' >> *mEvent >> '}';
 
     parse::fill_output(mZcType, ZcType::count);

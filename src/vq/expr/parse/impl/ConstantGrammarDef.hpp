@@ -2,7 +2,7 @@
 
 #include <vq/expr/parse/impl/ConstantGrammar.hpp>
 #include <vq/expr/parse/impl/KeywordTable.hpp>
-#include <vq/expr/parse/impl/ParseMemo.hpp>
+#include <vq/expr/parse/impl/SessionParsers.hpp>
 #include <vq/expr/parse/impl/Terminals.hpp>
 
 #include <lang/core/Keyword.hpp>
@@ -22,20 +22,20 @@ ConstantGrammar<Iterator>::ConstantGrammar()
     mRows = mRow % ';';
     mMatrix = '[' >> mRows >> ']';
     // A nested list appends its matrices to the same flat list.
-    mConstantList = mMatrix | ('[' >> (mConstantList % ',') >> ']');
+    mConstantList = parse::memoized<parse::Remember::Failures>(
+        parse::nesting_counted(mMatrix | ('[' >> (mConstantList % ',') >> ']')),
+        parse::opens_bracket_or_brace);
     mTupleElements = '{' >> (mConstant % ',' | eps) >> '}';
     mTuple = mTupleElements;
     mDims = ulong_ % ',';
     mTypedArrayV = lit(literal_keyword(keyword::Zeros)) >> '<' >> mGroundTypeGrammar.mTypeId >>
                    ',' >> mDims >> '>';
     mTypedArray = mTypedArrayV;
-    mConstant = scalar | mConstantList | mTypedArray | mTuple;
     // Nested brackets and braces are tried as constants at every level of an enclosing
     // expression; remembering the outcome per position keeps that linear.
-    parse::limit_nesting(mConstant);
-    parse::limit_nesting(mConstantList);
-    parse::remember(mConstant, parse::opens_bracket_or_brace);
-    parse::remember<parse::Remember::Failures>(mConstantList, parse::opens_bracket_or_brace);
+    mConstant =
+        parse::memoized(parse::nesting_counted(scalar | mConstantList | mTypedArray | mTuple),
+                        parse::opens_bracket_or_brace);
 }
 
 template <class Iterator>

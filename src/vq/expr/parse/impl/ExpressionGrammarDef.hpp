@@ -3,8 +3,8 @@
 #include <vq/expr/parse/impl/ConditionalGrammar.hpp>
 #include <vq/expr/parse/impl/ExpressionGrammar.hpp>
 #include <vq/expr/parse/impl/KeywordTable.hpp>
-#include <vq/expr/parse/impl/ParseMemo.hpp>
 #include <vq/expr/parse/impl/PrimaryExpressionGrammar.hpp>
+#include <vq/expr/parse/impl/SessionParsers.hpp>
 #include <vq/expr/parse/impl/Terminals.hpp>
 
 #include <boost/fusion/include/std_pair.hpp>
@@ -88,8 +88,7 @@ ExpressionGrammar<Iterator>::ExpressionGrammar()
     mHighInfixExpression.name("mHighInfixExpression");
 
     mPrefixOpV = mPrefixOps >> mUnaryExpression;
-    mPrefixOp = mPrefixOpV;
-    parse::limit_nesting(mPrefixOp);
+    mPrefixOp = parse::nesting_counted(mPrefixOpV);
     mPrefixOp.name("mPrefixOp");
     mUnaryExpression = mPrefixOp | mHighInfixExpression;
     mUnaryExpression.name("mUnaryExpression");
@@ -100,9 +99,7 @@ ExpressionGrammar<Iterator>::ExpressionGrammar()
     mLowInfixExpression = mConditionalGrammar->mConditional;
     mLowInfixExpression.name("mLowInfixExpression");
 
-    mExpression = mLowInfixExpression;
-    parse::limit_nesting(mExpression);
-    parse::remember(mExpression);
+    mExpression = parse::memoized(parse::nesting_counted(mLowInfixExpression));
     mExpression.name("mExpression");
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <vq/expr/parse/impl/KeywordTable.hpp>
-#include <vq/expr/parse/impl/ParseMemo.hpp>
+#include <vq/expr/parse/impl/ParseSession.hpp>
 #include <vq/expr/parse/impl/PrimaryExpressionGrammar.hpp>
 #include <vq/expr/parse/impl/RealParser.hpp>
 #include <vq/expr/parse/impl/Terminals.hpp>

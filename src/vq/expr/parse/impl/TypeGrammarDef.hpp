@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vq/expr/parse/impl/ParseMemo.hpp>
+#include <vq/expr/parse/impl/SessionParsers.hpp>
 #include <vq/expr/parse/impl/Terminals.hpp>
 #include <vq/expr/parse/impl/TypeGrammar.hpp>
 
@@ -23,8 +23,7 @@ TypeGrammar<Iterator>::TypeGrammar()
     mArrayType = mArrayTypeV;
     mTypes = lit(literal_keyword(keyword::TupleType)) >> '<' >> (mType % ',' | eps) >> '>';
     mTupleType = mTypes;
-    mType = mScalarType | mArrayType | mTupleType;
-    parse::limit_nesting(mType);
+    mType = parse::nesting_counted(mScalarType | mArrayType | mTupleType);
 }
 
 } // namespace core

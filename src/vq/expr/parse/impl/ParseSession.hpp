@@ -1,0 +1,155 @@
+#pragma once
+
+#include <vq/core/Expression.hpp>
+
+#include <lang/core/Constant.hpp>
+#include <lang/core/Path.hpp>
+
+#include <boost/functional/hash.hpp>
+#include <boost/unordered_set.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <tuple>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+namespace vq {
+namespace parse {
+
+// How deep constructs may nest in a text; what counts as one level is stated with the rules
+// that count (SessionParsers.hpp). A level costs at most about 8 KiB of stack in an optimised
+// build, so a text at the limit parses within 4 MiB; the frames of a build with a sanitizer are
+// several times larger, and deep texts need a thread with a larger stack there.
+constexpr unsigned long kMaxNesting = 512;
+
+// Thrown when a text nests past the limit; the entry points turn it into
+// lang::core::NestingTooDeep, which holds the whole text.
+struct NestingLimitReached : std::runtime_error {
+    NestingLimitReached();
+};
+
+// Everything one parse call keeps while it runs: what the memoized rules read at each position,
+// how deep the text nests, and the paths and scalars read so far, so that equal ones share one
+// object. Each entry point makes one for its call, and so does the grammar test harness. While
+// it exists it is the calling thread's current session, which the rules reach through current();
+// calls on other threads have sessions of their own, so nothing here is shared between threads.
+class ParseSession {
+public:
+    ParseSession() noexcept;
+    ~ParseSession();
+    ParseSession(ParseSession const&) = delete;
+    ParseSession& operator=(ParseSession const&) = delete;
+
+    // The session of the calling thread's parse call, the innermost when sessions are nested;
+    // null outside one, where rules parse plainly: nothing is remembered, counted or shared.
+    static ParseSession* current() noexcept;
+
+    // ---- Memo: what a memoized rule read at a position ------------------------------------
+    //
+    // The results are kept while an outermost memoized rule runs and dropped when it returns:
+    // nothing outside such a rule reads its text again, and memory stays bounded by the largest
+    // expression instead of growing with the text.
+
+    using Key = std::pair<void const*, char const*>; // the rule, the position
+
+    template <class T>
+    struct Entry {
+        bool matched;
+        char const* end;
+        T value;
+    };
+
+    template <class T>
+    Entry<T> const* find(Key const& key) const {
+        auto const& table = std::get<Table<T>>(mTables);
+        auto const found = table.find(key);
+        return found == table.end() ? nullptr : &found->second;
+    }
+    template <class T>
+    void store(Key const& key, Entry<T> entry) {
+        std::get<Table<T>>(mTables).insert_or_assign(key, std::move(entry));
+    }
+    bool failed(Key const& key) const { return mFailures.count(key) != 0; }
+    void store_failure(Key const& key) { mFailures.insert(key); }
+
+    // Counts the memoized rules running; when the outermost returns, the entries are dropped.
+    void enter_memoized() noexcept { ++mMemoDepth; }
+    void leave_memoized() noexcept;
+
+    // ---- Nesting: how many levels deep the text being read is --------------------------------
+
+    // Throws NestingLimitReached when the text is already kMaxNesting levels deep.
+    void enter_level();
+    void leave_level() noexcept { --mNesting; }
+
+    // ---- Sharing: one object for equal paths and scalars -------------------------------------
+    //
+    // Texts name the same paths and containers over and over. Paths are immutable and compare by
+    // value, so every equal path (container path) read in the call is given the storage of the
+    // first one, and every equal value-path expression the one node: a parsed model then takes a
+    // fraction of the memory of a copy per occurrence.
+
+    lang::core::ContainerPath shared_container(lang::core::ContainerPath const& path);
+    core::Expression path_expression(lang::core::ValuePath const& path);
+    // The expression of a constant; equal scalars share one node.
+    core::Expression constant_expression(lang::core::Constant const& constant);
+
+private:
+    // Memo.
+    struct KeyHash {
+        std::size_t operator()(Key const& key) const noexcept { return boost::hash_value(key); }
+    };
+    template <class T>
+    using Table = std::unordered_map<Key, Entry<T>, KeyHash>;
+
+    std::tuple<Table<core::Expression>, Table<lang::core::Constant>> mTables;
+    std::unordered_set<Key, KeyHash> mFailures;
+    unsigned long mMemoDepth = 0;
+
+    // Nesting.
+    unsigned long mNesting = 0;
+
+    // Sharing. The value-path expressions are kept with the hashes of their paths and found by
+    // path; the hash is kept so that growing the table and telling unequal paths apart need not
+    // read the paths again.
+    struct PathEntry {
+        std::size_t hash;
+        core::Expression expression;
+    };
+    struct PathKey {
+        std::size_t hash;
+        lang::core::ValuePath const& path;
+    };
+    struct PathHash {
+        std::size_t operator()(PathEntry const& entry) const noexcept { return entry.hash; }
+        std::size_t operator()(PathKey const& key) const noexcept { return key.hash; }
+    };
+    struct PathEqual {
+        bool operator()(PathEntry const& a, PathEntry const& b) const;
+        bool operator()(PathKey const& key, PathEntry const& entry) const;
+    };
+    boost::unordered_set<PathEntry, PathHash, PathEqual> mPaths;
+    std::unordered_set<lang::core::ContainerPath, boost::hash<lang::core::ContainerPath>>
+        mContainers;
+
+    // A scalar by the alternative it holds and the bits of its value, so that values equal
+    // as numbers but written differently (0 and -0, NaN payloads) are told apart.
+    using ScalarKey = std::pair<std::size_t, std::uint64_t>;
+    std::unordered_map<ScalarKey, core::Expression, boost::hash<ScalarKey>> mScalars;
+
+    // The session that was current before this one.
+    ParseSession* mPrevious;
+};
+
+// The sharing of the current session, for conversions; outside a session each returns a path or
+// expression of its own.
+lang::core::ContainerPath shared_container(lang::core::ContainerPath const& path);
+lang::core::ValuePath shared_path(lang::core::ValuePath const& path);
+core::Expression path_expression(lang::core::ValuePath const& path);
+core::Expression constant_expression(lang::core::Constant const& constant);
+
+} // namespace parse
+} // namespace vq

@@ -1,0 +1,174 @@
+#pragma once
+
+// The two parsers through which a grammar uses the parse session, written around a parser
+// expression where a rule is defined, so that the rule's definition shows them:
+//
+//   mExpression = parse::memoized(...);      reads at most once per position in a parse call
+//   ... >> parse::nesting_counted(...) >> ...  what it reads is one level deeper in the text
+//
+// Outside a session both parse exactly as the parser they wrap.
+
+#include <vq/expr/parse/impl/ParseSession.hpp>
+#include <vq/expr/parse/impl/Rule.hpp>
+
+#include <boost/spirit/home/qi/meta_compiler.hpp>
+#include <boost/spirit/home/qi/parser.hpp>
+#include <boost/spirit/home/support/handles_container.hpp>
+#include <boost/spirit/home/support/has_semantic_action.hpp>
+#include <boost/spirit/home/support/info.hpp>
+
+#include <type_traits>
+
+namespace vq {
+namespace parse {
+
+// Where a parser can nest, and so be worth remembering; null for everywhere.
+using NestsAt = bool (*)(Iterator, Iterator);
+
+// Whether the text continues, after whitespace, with a bracket or a brace: the only places where
+// a constant nests.
+inline bool opens_bracket_or_brace(Iterator first, Iterator last) {
+    while (first != last && (*first == ' ' || (*first >= '\t' && *first <= '\r')))
+        ++first;
+    return first != last && (*first == '[' || *first == '{');
+}
+
+enum class Remember { Results, Failures };
+
+// Runs its subject at most once per position within a parse call. Remember::Results keeps what
+// the subject read; Remember::Failures, for a subject that adds to an attribute handed in, whose
+// result therefore depends on more than the position, keeps only that it failed there.
+template <class Subject, Remember What>
+struct MemoizedParser : qi::unary_parser<MemoizedParser<Subject, What>> {
+    using subject_type = Subject;
+
+    template <class Context, class It>
+    struct attribute : boost::spirit::traits::attribute_of<Subject, Context, It> {};
+
+    MemoizedParser(Subject const& subject, NestsAt nestsAt)
+        : subject(subject)
+        , nestsAt(nestsAt) {}
+
+    template <class It, class Context, class Skipper, class Attribute>
+    bool parse(It& first, It const& last, Context& context, Skipper const& skipper,
+               Attribute& attribute) const {
+        ParseSession* session = ParseSession::current();
+        if (!session || (nestsAt && !nestsAt(first, last)))
+            return subject.parse(first, last, context, skipper, attribute);
+        using Value = std::remove_const_t<Attribute>;
+        char const* const position = first == last ? nullptr : &*first;
+        ParseSession::Key const key(this, position);
+        if constexpr (What == Remember::Results) {
+            if (auto const* entry = session->find<Value>(key)) {
+                if (!entry->matched)
+                    return false;
+                attribute = entry->value;
+                first += entry->end - position;
+                return true;
+            }
+        } else if (session->failed(key)) {
+            return false;
+        }
+        struct Running {
+            ParseSession& session;
+            explicit Running(ParseSession& s)
+                : session(s) {
+                session.enter_memoized();
+            }
+            ~Running() { session.leave_memoized(); }
+        } const running(*session);
+        It const start = first;
+        bool const matched = subject.parse(first, last, context, skipper, attribute);
+        if (position) {
+            if constexpr (What == Remember::Results)
+                session->store<Value>(key, {matched, position + (first - start),
+                                            matched ? Value(attribute) : Value()});
+            else if (!matched)
+                session->store_failure(key);
+        }
+        return matched;
+    }
+
+    template <class Context>
+    boost::spirit::info what(Context& context) const {
+        return boost::spirit::info("memoized", subject.what(context));
+    }
+
+    Subject subject;
+    NestsAt nestsAt;
+};
+
+// Counts one level of nesting while its subject runs; throws NestingLimitReached when the text
+// is already kMaxNesting levels deep.
+template <class Subject>
+struct NestingCountedParser : qi::unary_parser<NestingCountedParser<Subject>> {
+    using subject_type = Subject;
+
+    template <class Context, class It>
+    struct attribute : boost::spirit::traits::attribute_of<Subject, Context, It> {};
+
+    explicit NestingCountedParser(Subject const& subject)
+        : subject(subject) {}
+
+    template <class It, class Context, class Skipper, class Attribute>
+    bool parse(It& first, It const& last, Context& context, Skipper const& skipper,
+               Attribute& attribute) const {
+        ParseSession* session = ParseSession::current();
+        if (!session)
+            return subject.parse(first, last, context, skipper, attribute);
+        session->enter_level();
+        struct Level {
+            ParseSession& session;
+            ~Level() { session.leave_level(); }
+        } const level{*session};
+        return subject.parse(first, last, context, skipper, attribute);
+    }
+
+    template <class Context>
+    boost::spirit::info what(Context& context) const {
+        return boost::spirit::info("nesting-counted", subject.what(context));
+    }
+
+    Subject subject;
+};
+
+template <class Expr>
+using Compiled = typename boost::spirit::result_of::compile<qi::domain, Expr>::type;
+
+// expr, remembered per position (with nestsAt, only at the positions where it can nest).
+template <Remember What = Remember::Results, class Expr>
+MemoizedParser<Compiled<Expr>, What> memoized(Expr const& expr, NestsAt nestsAt = nullptr) {
+    return {boost::spirit::compile<qi::domain>(expr), nestsAt};
+}
+
+// expr, read one nesting level deeper.
+template <class Expr>
+NestingCountedParser<Compiled<Expr>> nesting_counted(Expr const& expr) {
+    return NestingCountedParser<Compiled<Expr>>(boost::spirit::compile<qi::domain>(expr));
+}
+
+} // namespace parse
+} // namespace vq
+
+namespace boost {
+namespace spirit {
+namespace traits {
+
+// Both parsers hand their attribute to the subject unchanged, and so behave as it does.
+template <class Subject, vq::parse::Remember What>
+struct has_semantic_action<vq::parse::MemoizedParser<Subject, What>>
+    : unary_has_semantic_action<Subject> {};
+template <class Subject, vq::parse::Remember What, class Attribute, class Context, class Iterator>
+struct handles_container<vq::parse::MemoizedParser<Subject, What>, Attribute, Context, Iterator>
+    : unary_handles_container<Subject, Attribute, Context, Iterator> {};
+
+template <class Subject>
+struct has_semantic_action<vq::parse::NestingCountedParser<Subject>>
+    : unary_has_semantic_action<Subject> {};
+template <class Subject, class Attribute, class Context, class Iterator>
+struct handles_container<vq::parse::NestingCountedParser<Subject>, Attribute, Context, Iterator>
+    : unary_handles_container<Subject, Attribute, Context, Iterator> {};
+
+} // namespace traits
+} // namespace spirit
+} // namespace boost
