@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
@@ -94,6 +95,10 @@ public:
 
     lang::core::ContainerPath shared_container(lang::core::ContainerPath const& path);
     core::Expression path_expression(lang::core::ValuePath const& path);
+    // The expression path_expression() gave for the path written [first, last) as identifiers
+    // joined by dots, without indices or blanks, when an equal path was read before in the call;
+    // null otherwise. Found from the text alone, so that a path read again builds nothing.
+    core::Expression const* find_plain_path(char const* first, char const* last) const;
     // The expression of a constant; equal scalars share one node.
     core::Expression constant_expression(lang::core::Constant const& constant);
 
@@ -123,13 +128,21 @@ private:
         std::size_t hash;
         lang::core::ValuePath const& path;
     };
+    // A plain path by its text: the identifiers, in order, and the path's hash.
+    struct PlainPathKey {
+        std::size_t hash;
+        std::string_view const* names;
+        std::size_t count;
+    };
     struct PathHash {
         std::size_t operator()(PathEntry const& entry) const noexcept { return entry.hash; }
         std::size_t operator()(PathKey const& key) const noexcept { return key.hash; }
+        std::size_t operator()(PlainPathKey const& key) const noexcept { return key.hash; }
     };
     struct PathEqual {
         bool operator()(PathEntry const& a, PathEntry const& b) const;
         bool operator()(PathKey const& key, PathEntry const& entry) const;
+        bool operator()(PlainPathKey const& key, PathEntry const& entry) const;
     };
     boost::unordered_set<PathEntry, PathHash, PathEqual> mPaths;
     std::unordered_set<lang::core::ContainerPath, boost::hash<lang::core::ContainerPath>>
