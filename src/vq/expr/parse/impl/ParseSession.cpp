@@ -50,21 +50,62 @@ void ParseSession::enter_level() {
 
 // ---- Sharing -------------------------------------------------------------------------------
 
+namespace {
+
+// Appends value to kept and files its position, 2 i + parity for the i-th value, under hash.
+template <class T>
+void keep(zvx::PositionIndex& index, std::deque<T>& kept, std::size_t parity, std::size_t hash,
+          T const& value) {
+    kept.push_back(value);
+    try {
+        index.insert_new(hash, 2 * (kept.size() - 1) + parity);
+    } catch (...) {
+        kept.pop_back();
+        throw;
+    }
+}
+
+} // namespace
+
 lang::core::ContainerPath ParseSession::shared_container(lang::core::ContainerPath const& path) {
     return *mContainers.insert(path).first;
 }
 
-core::Expression ParseSession::path_expression(lang::core::ValuePath const& path) {
-    PathKey const key{hash_value(path), path};
-    auto const found = mPaths.find(key, PathHash(), PathEqual());
-    if (found != mPaths.end())
-        return found->expression;
+lang::core::ValuePath ParseSession::new_path(lang::core::ValuePath const& path) {
     lang::core::ContainerPath const container = shared_container(path.container());
-    core::Expression const expression(
-        container.elements().shares_storage_with(path.container().elements())
-            ? path
-            : lang::core::ValuePath(container, path.tail()));
-    mPaths.insert({key.hash, expression});
+    return container.elements().shares_storage_with(path.container().elements())
+               ? path
+               : lang::core::ValuePath(container, path.tail());
+}
+
+lang::core::ValuePath ParseSession::shared_path(lang::core::ValuePath const& path) {
+    std::size_t const hash = hash_value(path);
+    std::size_t const found = find_path(hash, path);
+    if (found != zvx::PositionIndex::npos)
+        return path_at(found);
+    lang::core::ValuePath const shared = new_path(path);
+    keep(mPathIndex, mKeyPaths, 1, hash, shared);
+    return shared;
+}
+
+std::size_t ParseSession::find_path(std::size_t hash, lang::core::ValuePath const& path) const {
+    return mPathIndex.find(hash, [&](std::size_t position) { return path_at(position) == path; });
+}
+
+core::Expression ParseSession::path_expression(lang::core::ValuePath const& path) {
+    std::size_t const hash = hash_value(path);
+    std::size_t const found = find_path(hash, path);
+    if (found == zvx::PositionIndex::npos) {
+        core::Expression const expression(new_path(path));
+        keep(mPathIndex, mPathExpressions, 0, hash, expression);
+        return expression;
+    }
+    if (found % 2 == 0)
+        return mPathExpressions[found / 2];
+    // A key read before: its expression is made now, once, and kept in its place.
+    core::Expression const expression(mKeyPaths[found / 2]);
+    keep(mPathIndex, mPathExpressions, 0, hash, expression);
+    mPathIndex.erase(hash, found);
     return expression;
 }
 
@@ -81,6 +122,20 @@ std::size_t name_hash(std::string_view name) {
 bool is_name(lang::core::PathElementName const& name, std::string_view text) {
     zvx::VxId const* id = name.identifier();
     return id && std::string_view(id->text().data(), id->text().size()) == text;
+}
+
+// Whether path is the plain path of names, each container element with the default index.
+bool is_plain_path(lang::core::ValuePath const& path, std::string_view const* names,
+                   std::size_t count) {
+    auto const& elements = path.container().elements();
+    if (elements.size() + 1 != count || path.tail().index() ||
+        !is_name(path.tail().name(), names[count - 1]))
+        return false;
+    static lang::core::PathElementIndex const defaultIndex;
+    for (std::size_t i = 0; i < elements.size(); ++i)
+        if (elements[i].index() != defaultIndex || !is_name(elements[i].name(), names[i]))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -109,31 +164,12 @@ core::Expression const* ParseSession::find_plain_path(char const* first, char co
     }
     std::size_t hash = container;
     boost::hash_combine(hash, name_hash(names[count - 1]));
-    auto const found = mPaths.find(PlainPathKey{hash, names, count}, PathHash(), PathEqual());
-    return found == mPaths.end() ? nullptr : &found->expression;
-}
-
-bool ParseSession::PathEqual::operator()(PlainPathKey const& key, PathEntry const& entry) const {
-    if (key.hash != entry.hash)
-        return false;
-    auto const& path = entry.expression.get<lang::core::ValuePath>();
-    auto const& elements = path.container().elements();
-    if (elements.size() + 1 != key.count || path.tail().index() ||
-        !is_name(path.tail().name(), key.names[key.count - 1]))
-        return false;
-    static lang::core::PathElementIndex const defaultIndex;
-    for (std::size_t i = 0; i < elements.size(); ++i)
-        if (elements[i].index() != defaultIndex || !is_name(elements[i].name(), key.names[i]))
-            return false;
-    return true;
-}
-
-bool ParseSession::PathEqual::operator()(PathEntry const& a, PathEntry const& b) const {
-    return a.hash == b.hash && a.expression == b.expression;
-}
-
-bool ParseSession::PathEqual::operator()(PathKey const& key, PathEntry const& entry) const {
-    return key.hash == entry.hash && key.path == entry.expression.get<lang::core::ValuePath>();
+    std::size_t const found = mPathIndex.find(
+        hash, [&](std::size_t position) { return is_plain_path(path_at(position), names, count); });
+    // A path read only as a key has no expression yet: it is read, and then given one.
+    if (found == zvx::PositionIndex::npos || found % 2 != 0)
+        return nullptr;
+    return &mPathExpressions[found / 2];
 }
 
 core::Expression ParseSession::constant_expression(lang::core::Constant const& constant) {
@@ -166,7 +202,8 @@ core::Expression path_expression(lang::core::ValuePath const& path) {
 }
 
 lang::core::ValuePath shared_path(lang::core::ValuePath const& path) {
-    return path_expression(path).get<lang::core::ValuePath>();
+    ParseSession* session = ParseSession::current();
+    return session ? session->shared_path(path) : path;
 }
 
 core::Expression constant_expression(lang::core::Constant const& constant) {

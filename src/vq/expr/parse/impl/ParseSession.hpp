@@ -5,13 +5,14 @@
 #include <lang/core/Constant.hpp>
 #include <lang/core/Path.hpp>
 
+#include <zvx/PositionIndex.hpp>
+
 #include <boost/functional/hash.hpp>
-#include <boost/unordered_set.hpp>
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <stdexcept>
-#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
@@ -95,6 +96,8 @@ public:
 
     lang::core::ContainerPath shared_container(lang::core::ContainerPath const& path);
     core::Expression path_expression(lang::core::ValuePath const& path);
+    // The path's storage alone, for a path read as a key: no expression is made for it.
+    lang::core::ValuePath shared_path(lang::core::ValuePath const& path);
     // The expression path_expression() gave for the path written [first, last) as identifiers
     // joined by dots, without indices or blanks, when an equal path was read before in the call;
     // null otherwise. Found from the text alone, so that a path read again builds nothing.
@@ -117,34 +120,23 @@ private:
     // Nesting.
     unsigned long mNesting = 0;
 
-    // Sharing. The value-path expressions are kept with the hashes of their paths and found by
-    // path; the hash is kept so that growing the table and telling unequal paths apart need not
-    // read the paths again.
-    struct PathEntry {
-        std::size_t hash;
-        core::Expression expression;
-    };
-    struct PathKey {
-        std::size_t hash;
-        lang::core::ValuePath const& path;
-    };
-    // A plain path by its text: the identifiers, in order, and the path's hash.
-    struct PlainPathKey {
-        std::size_t hash;
-        std::string_view const* names;
-        std::size_t count;
-    };
-    struct PathHash {
-        std::size_t operator()(PathEntry const& entry) const noexcept { return entry.hash; }
-        std::size_t operator()(PathKey const& key) const noexcept { return key.hash; }
-        std::size_t operator()(PlainPathKey const& key) const noexcept { return key.hash; }
-    };
-    struct PathEqual {
-        bool operator()(PathEntry const& a, PathEntry const& b) const;
-        bool operator()(PathKey const& key, PathEntry const& entry) const;
-        bool operator()(PlainPathKey const& key, PathEntry const& entry) const;
-    };
-    boost::unordered_set<PathEntry, PathHash, PathEqual> mPaths;
+    // Sharing. The paths read in the call, in the order read, found through an index of
+    // positions by the hashes of the paths (a slot of 8 bytes, at most three quarters of the
+    // slots used); a look-up reads a path only where the hashes agree. A path read as an
+    // expression is kept as its expression, at an even position; one read only as a key is kept
+    // as the path, at an odd position, until an expression first reads it.
+    std::deque<core::Expression> mPathExpressions;
+    std::deque<lang::core::ValuePath> mKeyPaths;
+    zvx::PositionIndex mPathIndex;
+    lang::core::ValuePath const& path_at(std::size_t position) const {
+        return position % 2 == 0 ? mPathExpressions[position / 2].get<lang::core::ValuePath>()
+                                 : mKeyPaths[position / 2];
+    }
+    // The position of the path equal to path, or zvx::PositionIndex::npos.
+    std::size_t find_path(std::size_t hash, lang::core::ValuePath const& path) const;
+    // The path's storage for a path read first: path itself, or a copy on the storage of its
+    // container read before.
+    lang::core::ValuePath new_path(lang::core::ValuePath const& path);
     std::unordered_set<lang::core::ContainerPath, boost::hash<lang::core::ContainerPath>>
         mContainers;
 
