@@ -52,13 +52,13 @@ void ParseSession::enter_level() {
 
 namespace {
 
-// Appends value to kept and files its position, 2 i + parity for the i-th value, under hash.
+// Appends value to kept and files its position, stride i + offset for the i-th value, under hash.
 template <class T>
-void keep(zvx::PositionIndex& index, std::deque<T>& kept, std::size_t parity, std::size_t hash,
-          T const& value) {
+void keep(zvx::PositionIndex& index, std::deque<T>& kept, std::size_t stride, std::size_t offset,
+          std::size_t hash, T const& value) {
     kept.push_back(value);
     try {
-        index.insert_new(hash, 2 * (kept.size() - 1) + parity);
+        index.insert_new(hash, stride * (kept.size() - 1) + offset);
     } catch (...) {
         kept.pop_back();
         throw;
@@ -68,7 +68,13 @@ void keep(zvx::PositionIndex& index, std::deque<T>& kept, std::size_t parity, st
 } // namespace
 
 lang::core::ContainerPath ParseSession::shared_container(lang::core::ContainerPath const& path) {
-    return *mContainers.insert(path).first;
+    std::size_t const hash = path.hash();
+    std::size_t const found = mContainerIndex.find(
+        hash, [&](std::size_t position) { return mContainers[position] == path; });
+    if (found != zvx::PositionIndex::npos)
+        return mContainers[found];
+    keep(mContainerIndex, mContainers, 1, 0, hash, path);
+    return path;
 }
 
 lang::core::ValuePath ParseSession::new_path(lang::core::ValuePath const& path) {
@@ -84,7 +90,7 @@ lang::core::ValuePath ParseSession::shared_path(lang::core::ValuePath const& pat
     if (found != zvx::PositionIndex::npos)
         return path_at(found);
     lang::core::ValuePath const shared = new_path(path);
-    keep(mPathIndex, mKeyPaths, 1, hash, shared);
+    keep(mPathIndex, mKeyPaths, 2, 1, hash, shared);
     return shared;
 }
 
@@ -97,14 +103,14 @@ core::Expression ParseSession::path_expression(lang::core::ValuePath const& path
     std::size_t const found = find_path(hash, path);
     if (found == zvx::PositionIndex::npos) {
         core::Expression const expression(new_path(path));
-        keep(mPathIndex, mPathExpressions, 0, hash, expression);
+        keep(mPathIndex, mPathExpressions, 2, 0, hash, expression);
         return expression;
     }
     if (found % 2 == 0)
         return mPathExpressions[found / 2];
     // A key read before: its expression is made now, once, and kept in its place.
     core::Expression const expression(mKeyPaths[found / 2]);
-    keep(mPathIndex, mPathExpressions, 0, hash, expression);
+    keep(mPathIndex, mPathExpressions, 2, 0, hash, expression);
     mPathIndex.erase(hash, found);
     return expression;
 }

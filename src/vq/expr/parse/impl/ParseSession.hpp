@@ -137,8 +137,9 @@ private:
     // The path's storage for a path read first: path itself, or a copy on the storage of its
     // container read before.
     lang::core::ValuePath new_path(lang::core::ValuePath const& path);
-    std::unordered_set<lang::core::ContainerPath, boost::hash<lang::core::ContainerPath>>
-        mContainers;
+    // The container paths read in the call, found the same way.
+    std::deque<lang::core::ContainerPath> mContainers;
+    zvx::PositionIndex mContainerIndex;
 
     // A scalar by the alternative it holds and the bits of its value, so that values equal
     // as numbers but written differently (0 and -0, NaN payloads) are told apart.
