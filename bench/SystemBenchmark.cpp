@@ -56,8 +56,10 @@ void GeneratedTestBundles(benchmark::State& state) {
         state, vq::testing::generated_test_bundles(state.range(0), 10, 3));
 }
 
+// The 1 MB system parses often enough that a busy moment of the machine does not decide its
+// figure, against which the speed of the larger ones is judged.
+BENCHMARK(GeneratedSystem)->Arg(1 << 20)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(GeneratedSystem)
-    ->Arg(1 << 20)
     ->Arg(10 << 20)
     ->Arg(40 << 20)
     ->Unit(benchmark::kMillisecond)

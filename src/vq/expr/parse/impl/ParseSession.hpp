@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vq/expr/parse/impl/MemoTable.hpp>
+
 #include <vq/core/Expression.hpp>
 
 #include <lang/core/Constant.hpp>
@@ -15,7 +17,6 @@
 #include <stdexcept>
 #include <tuple>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 namespace vq {
@@ -59,23 +60,21 @@ public:
 
     template <class T>
     struct Entry {
-        bool matched;
-        char const* end;
+        bool matched = false;
+        char const* end = nullptr;
         T value;
     };
 
     template <class T>
     Entry<T> const* find(Key const& key) const {
-        auto const& table = std::get<Table<T>>(mTables);
-        auto const found = table.find(key);
-        return found == table.end() ? nullptr : &found->second;
+        return std::get<Table<T>>(mTables).find(key);
     }
     template <class T>
     void store(Key const& key, Entry<T> entry) {
-        std::get<Table<T>>(mTables).insert_or_assign(key, std::move(entry));
+        std::get<Table<T>>(mTables).store(key, std::move(entry));
     }
-    bool failed(Key const& key) const { return mFailures.count(key) != 0; }
-    void store_failure(Key const& key) { mFailures.insert(key); }
+    bool failed(Key const& key) const { return mFailures.find(key) != nullptr; }
+    void store_failure(Key const& key) { mFailures.store(key, true); }
 
     // Counts the memoized rules running; when the outermost returns, the entries are dropped.
     void enter_memoized() noexcept { ++mMemoDepth; }
@@ -111,10 +110,10 @@ private:
         std::size_t operator()(Key const& key) const noexcept { return boost::hash_value(key); }
     };
     template <class T>
-    using Table = std::unordered_map<Key, Entry<T>, KeyHash>;
+    using Table = MemoTable<Key, Entry<T>, KeyHash>;
 
     std::tuple<Table<core::Expression>, Table<lang::core::Constant>> mTables;
-    std::unordered_set<Key, KeyHash> mFailures;
+    MemoTable<Key, bool, KeyHash> mFailures;
     unsigned long mMemoDepth = 0;
 
     // Nesting.
