@@ -16,7 +16,6 @@
 #include <deque>
 #include <stdexcept>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 
 namespace vq {
@@ -143,7 +142,8 @@ private:
     // A scalar by the alternative it holds and the bits of its value, so that values equal
     // as numbers but written differently (0 and -0, NaN payloads) are told apart.
     using ScalarKey = std::pair<std::size_t, std::uint64_t>;
-    std::unordered_map<ScalarKey, core::Expression, boost::hash<ScalarKey>> mScalars;
+    std::deque<std::pair<ScalarKey, core::Expression>> mScalars;
+    zvx::PositionIndex mScalarIndex;
 
     // The session that was current before this one.
     ParseSession* mPrevious;
