@@ -1,6 +1,8 @@
-// The generated 10 MB system model written as JSON and parsed into a DOM by two common JSON
-// libraries: the speed a reader of the same model in JSON would get.
+// The generated models written as JSON and parsed into a DOM by two common JSON libraries: the
+// speed a reader of the same model in JSON would get. Each model's own text is measured beside
+// the generated texts of every kind.
 
+#include <support/GeneratedExpressions.hpp>
 #include <support/GeneratedSystem.hpp>
 
 #include <benchmark/benchmark.h>
@@ -12,18 +14,20 @@
 
 namespace {
 
-// state.range(0) is the size of the model's system text; bytes processed count the JSON text.
+using Generate = std::string (*)(long);
+
+// state.range(0) is the size of the model's text; bytes processed count the JSON text.
 template <class Parse>
-void parse_json(benchmark::State& state, Parse const& parse) {
-    std::string const json = vq::testing::generated_system_json(state.range(0));
+void parse_json(benchmark::State& state, Generate json_of, Parse const& parse) {
+    std::string const json = json_of(state.range(0));
     for (auto _ : state)
         parse(state, json);
     state.SetBytesProcessed(state.iterations() * static_cast<long>(json.size()));
     state.counters["json_bytes"] = static_cast<double>(json.size());
 }
 
-void JsonRapidJson(benchmark::State& state) {
-    parse_json(state, [](benchmark::State& run, std::string const& json) {
+void JsonRapidJson(benchmark::State& state, Generate json_of) {
+    parse_json(state, json_of, [](benchmark::State& run, std::string const& json) {
         rapidjson::Document document;
         document.Parse(json.data(), json.size());
         if (document.HasParseError())
@@ -32,8 +36,8 @@ void JsonRapidJson(benchmark::State& state) {
     });
 }
 
-void JsonNlohmann(benchmark::State& state) {
-    parse_json(state, [](benchmark::State& run, std::string const& json) {
+void JsonNlohmann(benchmark::State& state, Generate json_of) {
+    parse_json(state, json_of, [](benchmark::State& run, std::string const& json) {
         try {
             nlohmann::json const document = nlohmann::json::parse(json);
             benchmark::DoNotOptimize(document);
@@ -43,7 +47,13 @@ void JsonNlohmann(benchmark::State& state) {
     });
 }
 
-BENCHMARK(JsonRapidJson)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
-BENCHMARK(JsonNlohmann)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+#define VQPARSE_JSON_MODEL(model, json_of)                                                         \
+    BENCHMARK_CAPTURE(JsonRapidJson, model, json_of)                                               \
+        ->Arg(10 << 20)                                                                            \
+        ->Unit(benchmark::kMillisecond);                                                           \
+    BENCHMARK_CAPTURE(JsonNlohmann, model, json_of)->Arg(10 << 20)->Unit(benchmark::kMillisecond)
+
+VQPARSE_JSON_MODEL(system, vq::testing::generated_system_json);
+VQPARSE_JSON_MODEL(expressions, vq::testing::generated_expression_system_json);
 
 } // namespace

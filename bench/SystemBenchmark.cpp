@@ -1,7 +1,9 @@
 // Parsing speed of whole texts of every kind, all built from one generated system of every
 // section: the system's parse time must grow linearly with its size, and bundles and test
-// collections must parse about as fast as the systems they hold.
+// collections must parse about as fast as the systems they hold. An expression-heavy system of
+// deep equations stands beside them.
 
+#include <support/GeneratedExpressions.hpp>
 #include <support/GeneratedSystem.hpp>
 
 #include <vq/system/parse/SystemParse.hpp>
@@ -31,6 +33,12 @@ void GeneratedSystem(benchmark::State& state) {
     parse_generated<vq::core::System>(state, vq::testing::generated_system(state.range(0)));
 }
 
+// Equations of expressions five levels deep.
+void GeneratedExpressions(benchmark::State& state) {
+    parse_generated<vq::core::System>(state,
+                                      vq::testing::generated_expression_system(state.range(0)));
+}
+
 // The system and four subsystems.
 void GeneratedBundle(benchmark::State& state) {
     parse_generated<vq::core::SystemBundle>(state,
@@ -48,12 +56,15 @@ void GeneratedTestBundles(benchmark::State& state) {
         state, vq::testing::generated_test_bundles(state.range(0), 10, 3));
 }
 
+// The 1 MB system parses often enough that a busy moment of the machine does not decide its
+// figure, against which the speed of the larger ones is judged.
+BENCHMARK(GeneratedSystem)->Arg(1 << 20)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(GeneratedSystem)
-    ->Arg(1 << 20)
     ->Arg(10 << 20)
     ->Arg(40 << 20)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
+BENCHMARK(GeneratedExpressions)->Arg(10 << 20)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(GeneratedBundle)->Arg(10 << 20)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(GeneratedTestSystems)->Arg(10 << 20)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(GeneratedTestBundles)->Arg(10 << 20)->Unit(benchmark::kMillisecond)->Iterations(2);

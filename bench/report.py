@@ -18,9 +18,14 @@ KINDS = [
     ("GeneratedSystem", 1 << 20, "system"),
     ("GeneratedSystem", SYSTEM_10MB, "system"),
     ("GeneratedSystem", 40 << 20, "system"),
+    ("GeneratedExpressions", SYSTEM_10MB, "expression-heavy system: equations five levels deep"),
     ("GeneratedBundle", SYSTEM_10MB, "bundle: the system and 4 subsystems"),
     ("GeneratedTestSystems", SYSTEM_10MB, "test systems: 20 entries"),
     ("GeneratedTestBundles", SYSTEM_10MB, "test bundles: 10 entries of a system and 3 subsystems"),
+]
+JSON_MODELS = [
+    ("system", "GeneratedSystem", "generated system"),
+    ("expressions", "GeneratedExpressions", "expression-heavy system"),
 ]
 JSON_PARSERS = [
     ("JsonRapidJson", "RapidJSON `rapidjson::Document::Parse`"),
@@ -110,39 +115,46 @@ def kinds_section(results):
                      milliseconds(results, run), significant(results.mb_per_second(run)), relative])
     return ("## Texts of each kind\n\n"
             "Generated texts of every section; the bundle and the test collections are made of "
-            "copies of a generated system, so their speed compares directly with the system's.\n\n"
+            "copies of a generated system, so their speed compares directly with the system's. The "
+            "expression-heavy system holds only equations, each side an expression five levels "
+            "deep.\n\n"
             + table(["Text", "Requested", "Size (MB)", "Time (ms)", "MB/s", "MB/s ÷ 10 MB system"],
                     rows))
 
 
 def json_section(results):
-    ours = results.get("GeneratedSystem", SYSTEM_10MB)
     rows = []
-    if ours:
-        rows.append(["this library, system text", significant(results.text_bytes(ours) / MB),
-                     milliseconds(results, ours), significant(results.mb_per_second(ours)), "1",
-                     "1"])
-    else:
-        rows.append(["this library, system text", results.error("GeneratedSystem", SYSTEM_10MB),
-                     "", "", "", ""])
-    for name, parser in JSON_PARSERS:
-        run = results.get(name, SYSTEM_10MB)
-        if run is None:
-            rows.append([parser, results.error(name, SYSTEM_10MB), "", "", "", ""])
-            continue
-        rows.append([parser, significant(results.text_bytes(run) / MB), milliseconds(results, run),
-                     significant(results.mb_per_second(run)),
-                     significant(results.mb_per_second(run) / results.mb_per_second(ours))
-                     if ours else "",
-                     significant(results.seconds(ours) / results.seconds(run)) if ours else ""])
+    for model, ours_name, description in JSON_MODELS:
+        ours = results.get(ours_name, SYSTEM_10MB)
+        if ours:
+            rows.append([description, "this library, our text",
+                         significant(results.text_bytes(ours) / MB), milliseconds(results, ours),
+                         significant(results.mb_per_second(ours)), "1", "1"])
+        else:
+            rows.append([description, "this library, our text",
+                         results.error(ours_name, SYSTEM_10MB), "", "", "", ""])
+        for name, parser in JSON_PARSERS:
+            run = results.get(name, model, SYSTEM_10MB)
+            if run is None:
+                rows.append([description, parser, results.error(name, model, SYSTEM_10MB), "", "",
+                             "", ""])
+                continue
+            rows.append([description, parser, significant(results.text_bytes(run) / MB),
+                         milliseconds(results, run), significant(results.mb_per_second(run)),
+                         significant(results.mb_per_second(run) / results.mb_per_second(ours))
+                         if ours else "",
+                         significant(results.seconds(ours) / results.seconds(run))
+                         if ours else ""])
     return ("## The same model as JSON\n\n"
-            "The model of the 10 MB generated system written as JSON (the same entries and "
-            "random choices; expressions as trees of `{\"op\": ..., \"args\": [...]}` objects "
-            "with paths and numbers as leaves) and parsed into a DOM. JSON needs more bytes for "
-            "the same model, so the time for the model is the fairer comparison: the last column "
-            "says how many times as fast as this library a parser reads it. MB/s counts each "
-            "parser's own input.\n\n"
-            + table(["Parser", "Input (MB)", "Time (ms)", "MB/s", "MB/s ÷ ours",
+            "Two models, each written by one generator as our text (10 MB) and as JSON (the same "
+            "entries and random choices; expressions as trees of `{\"op\": ..., \"args\": "
+            "[...]}` objects with paths and numbers as leaves) and parsed into a DOM: the "
+            "generated system of every section, and the expression-heavy system of equations "
+            "five levels deep over paths such as `c12.r3` and numbers such as `123.45`. JSON "
+            "needs more bytes for the same model, so the time for the model is the fairer "
+            "comparison: the last column is our time for the model divided by the parser's (at "
+            "most 1 where we read the model no slower). MB/s counts each parser's own input.\n\n"
+            + table(["Model", "Parser", "Input (MB)", "Time (ms)", "MB/s", "MB/s ÷ ours",
                      "Our time ÷ its time"], rows))
 
 
@@ -231,7 +243,7 @@ def report(results):
     sections = [
         "# Benchmarks\n\n"
         "`vqparse_bench` (Google Benchmark) measures how fast the library parses: generated "
-        "texts of each kind, the same model as JSON parsed by RapidJSON and nlohmann::json for "
+        "texts of each kind, the same models as JSON parsed by RapidJSON and nlohmann::json for "
         "comparison, the one-time construction of each grammar, expressions nested 10 to 80 "
         "levels deep, flat expressions, and the keyed insertion of section entries. Times are "
         "the CPU time of the benchmark thread per parse; MB are 2^20 bytes. Other work on the "

@@ -1,16 +1,18 @@
 #pragma once
 
+#include <zvx/PositionIndex.hpp>
+
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace zvx {
 
-// A map that keeps its entries in insertion order and finds them through a hash index. Copies
-// share one implementation; a change to a shared implementation first copies it.
+// A map that keeps its entries in insertion order and finds them through a hash index of their
+// positions. Copies share one implementation; a change to a shared implementation first copies
+// it.
 template <class K, class V, class Hash = std::hash<K>, class Eq = std::equal_to<K>>
 class SequenceMap {
 public:
@@ -35,8 +37,8 @@ public:
 
     // The entry filed under key, or end().
     const_iterator find(K const& key) const {
-        auto const found = mImpl->index.find(key);
-        return found == mImpl->index.end() ? end() : begin() + found->second;
+        std::size_t const found = mImpl->index.find(hash_of(key), entry_has(*mImpl, key));
+        return found == PositionIndex::npos ? end() : begin() + found;
     }
 
     // Copies a shared implementation, so that changes stay in this map.
@@ -54,21 +56,25 @@ public:
     void append(K key, V value) { own().entries.emplace_back(std::move(key), std::move(value)); }
     // Files the last entry's key in the index unless the key is already filed; one look-up.
     // Returns whether it was filed.
-    bool index_last() {
+    bool index_last() { return !empty() && index_last(hash_of(back().first)); }
+    // The same with the hash of the last entry's key already computed by hash_of().
+    bool index_last(std::size_t keyHash) {
         if (empty())
             return false;
         Impl& impl = own();
-        return impl.index.emplace(impl.entries.back().first, impl.entries.size() - 1).second;
+        return impl.index.insert(keyHash, impl.entries.size() - 1,
+                                 entry_has(impl, impl.entries.back().first));
     }
+    static std::size_t hash_of(K const& key) { return Hash()(key); }
+    // Starts loading the part of the index where a key of this hash is filed, so that filing a
+    // run of keys waits for memory once instead of once per key.
+    void prefetch(std::size_t keyHash) const noexcept { mImpl->index.prefetch(keyHash); }
     // Removes the last entry, and its key from the index if the index points at it.
     void pop_back() {
         if (empty())
             return;
         Impl& impl = own();
-        std::size_t const last = impl.entries.size() - 1;
-        auto const filed = impl.index.find(impl.entries.back().first);
-        if (filed != impl.index.end() && filed->second == last)
-            impl.index.erase(filed);
+        impl.index.erase(hash_of(impl.entries.back().first), impl.entries.size() - 1);
         impl.entries.pop_back();
     }
     // Removes the last entry, whose key append() left unfiled; no index look-up.
@@ -91,8 +97,14 @@ public:
 private:
     struct Impl {
         std::vector<value_type> entries;
-        std::unordered_map<K, std::size_t, Hash, Eq> index;
+        PositionIndex index;
     };
+
+    // Whether the entry at a position has key.
+    static auto entry_has(Impl const& impl, K const& key) {
+        return
+            [&impl, &key](std::size_t position) { return Eq()(impl.entries[position].first, key); };
+    }
 
     Impl& own() {
         if (mImpl.use_count() != 1)

@@ -143,4 +143,34 @@ TEST(SequenceMap, SwapExchangesImplementations) {
     EXPECT_EQ(found_value(b, "a"), 1);
 }
 
+// Keys whose hashes collide in groups, so that probe runs overlap and wrap around the index.
+struct CollidingHash {
+    std::size_t operator()(int key) const noexcept {
+        return key % 3 == 0 ? 0xfffffff : static_cast<std::size_t>(key % 5);
+    }
+};
+
+TEST(SequenceMap, EveryKeyStaysFoundAsCollidingEntriesGrowTheIndexAndArePopped) {
+    zvx::SequenceMap<int, int, CollidingHash> map;
+    constexpr int count = 300;
+    for (int key = 0; key < count; ++key) {
+        map.append(key, -key);
+        EXPECT_TRUE(map.index_last());
+        map.append(key, key); // a repeat: not filed, and popping it unfiles nothing
+        EXPECT_FALSE(map.index_last());
+        map.pop_back();
+    }
+    for (int size = count; size > 0; --size) {
+        for (int key = 0; key < count; ++key) {
+            auto const found = map.find(key);
+            if (key < size)
+                ASSERT_TRUE(found != map.end() && found->second == -key) << key << " of " << size;
+            else
+                ASSERT_EQ(found, map.end()) << key << " of " << size;
+        }
+        map.pop_back();
+    }
+    EXPECT_TRUE(map.empty());
+}
+
 } // namespace

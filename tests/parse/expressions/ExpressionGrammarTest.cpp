@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -243,6 +244,54 @@ TEST(ExpressionGrammar, GrammarTestsRunInAParseSession) {
     auto const& separate = outside.get<Op>().operands();
     EXPECT_NE(&separate[0].get<lang::core::ValuePath>(), &separate[1].get<lang::core::ValuePath>());
     EXPECT_EQ(inSession, outside);
+}
+
+// A plain path read again is found by its text; every other writing is read, and all give what
+// reading them outside a session gives, equal paths sharing one node.
+TEST(ExpressionGrammar, PathsReadAgainGiveWhatReadingThemGives) {
+    using Op = lang::core::tmpl::Op<Expression, true>;
+    struct Case {
+        std::string text;
+        bool shared; // whether the first and the last operand are one node
+    };
+    std::vector<Case> const cases = {
+        {"c12.r3 + c12.r3", true},   {"a.b + a . b", true},       {"a.b + a.b{1}", false},
+        {"a.b.c + a.b .* c", false}, {"a(1,2).b + a.b", false},   {"a(0,1,1,1,1,1).b + a.b", true},
+        {"x + x[1] + x'", false},    {"a.b + a.b(1,2).c", false}, {"a.b + a.\"b\"", false},
+        {"a.b+a.b", true},           {"k1.x_2 + k1.x_2 ", true},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.text);
+        Expression inSession;
+        ASSERT_TRUE(vq::testing::parse_whole(grammar().mExpression, c.text, inSession));
+        Expression const outside = parse_outside_session(c.text);
+        EXPECT_EQ(inSession, outside);
+        EXPECT_EQ(tree(inSession), tree(outside));
+        auto const& operands = inSession.get<Op>().operands();
+        auto const* first = operands.front().get_if<lang::core::ValuePath>();
+        auto const* last = operands.back().get_if<lang::core::ValuePath>();
+        EXPECT_EQ(first && last && first == last, c.shared);
+    }
+}
+
+// The text of a plain path finds the expression its path was given, by the path's own hash.
+TEST(ExpressionGrammar, APlainPathIsFoundByItsText) {
+    auto const name = [](char const* text) {
+        return lang::core::PathElementName(zvx::detail::VxIdCheck()(text, std::strlen(text)));
+    };
+    lang::core::ContainerPath const container(std::vector<lang::core::ContainerPathElement>{
+        {name("a"), lang::core::PathElementIndex()}, {name("b"), lang::core::PathElementIndex()}});
+    lang::core::ValuePath const path(container, lang::core::ValueTail(name("c"), boost::none));
+    vq::parse::ParseSession session;
+    std::string const text = "a.b.c";
+    EXPECT_EQ(session.find_plain_path(text.data(), text.data() + text.size()), nullptr);
+    Expression const expression = session.path_expression(path);
+    Expression const* found = session.find_plain_path(text.data(), text.data() + text.size());
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(&found->get<lang::core::ValuePath>(), &expression.get<lang::core::ValuePath>());
+    for (std::string const other : {"a.b", "a.b.c.d", "b.b.c", "a.b.d"})
+        EXPECT_EQ(session.find_plain_path(other.data(), other.data() + other.size()), nullptr)
+            << other;
 }
 
 } // namespace

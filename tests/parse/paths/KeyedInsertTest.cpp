@@ -203,29 +203,25 @@ TEST(InsertKeyed, SharedImplementationIsCopiedOnce) {
     EXPECT_EQ(copy.size(), 6u);
 }
 
-// A key whose copy fails once when armed, as an allocation inside the index would.
 struct FragileKey {
-    static bool failNextCopy;
     std::string name;
     explicit FragileKey(std::string text)
         : name(std::move(text)) {}
-    FragileKey(FragileKey const& other)
-        : name(other.name) {
-        if (failNextCopy) {
-            failNextCopy = false;
-            throw std::bad_alloc();
-        }
-    }
-    FragileKey(FragileKey&&) noexcept = default;
     friend bool operator==(FragileKey const& a, FragileKey const& b) { return a.name == b.name; }
 };
-bool FragileKey::failNextCopy = false;
 
+// A key hash that fails once when armed, as an allocation inside the index would.
 struct FragileKeyHash {
+    static bool failNext;
     std::size_t operator()(FragileKey const& key) const {
+        if (failNext) {
+            failNext = false;
+            throw std::bad_alloc();
+        }
         return std::hash<std::string>()(key.name);
     }
 };
+bool FragileKeyHash::failNext = false;
 
 TEST(InsertKeyed, FailedIndexInsertionRemovesTheAppendedEntry) {
     using Map = zvx::SequenceMap<FragileKey, int, FragileKeyHash>;
@@ -233,7 +229,7 @@ TEST(InsertKeyed, FailedIndexInsertionRemovesTheAppendedEntry) {
     using Pairs = std::vector<std::pair<std::string, int>>;
     Map map;
     insert_keyed(map, Pairs{{"a", 1}, {"b", 2}}, makeKey);
-    FragileKey::failNextCopy = true;
+    FragileKeyHash::failNext = true;
     EXPECT_THROW(insert_keyed(map, Pairs{{"c", 3}}, makeKey), std::bad_alloc);
     ASSERT_EQ(map.size(), 2u);
     EXPECT_EQ(map.back().first.name, "b");

@@ -6,6 +6,8 @@
 
 #include <lang/core/Path.hpp>
 
+#include <algorithm>
+#include <cstddef>
 #include <deque>
 #include <utility>
 #include <vector>
@@ -46,6 +48,8 @@ struct SubsystemKey {
 // Inserts parsed (key, value) pairs into a zvx::SequenceMap in text order, the map's key made
 // from each parsed key by makeKey. A key already filed keeps its entry, position and value; a
 // later entry under it is dropped without a message. The map handed in keeps what it holds.
+// Keys are made and hashed a batch at a time and their places in the index loaded before any of
+// them is filed: in a large section each look-up would otherwise wait for memory on its own.
 template <class Map, class Pairs, class MakeKey = KeyAsParsed>
 void insert_keyed(Map& map, Pairs const& pairs, MakeKey makeKey = MakeKey()) {
     if (pairs.empty())
@@ -53,18 +57,31 @@ void insert_keyed(Map& map, Pairs const& pairs, MakeKey makeKey = MakeKey()) {
     // Copy a map shared with others (such as a grammar's empty default) before its first change,
     // so that they never see it; afterwards the map is its own.
     map.reserve(map.size() + pairs.size());
-    for (auto const& pair : pairs) {
-        typename Map::key_type key = makeKey(pair.first);
-        map.append(std::move(key), pair.second);
-        bool filed = false;
-        try {
-            filed = map.index_last();
-        } catch (...) {
-            map.pop_unindexed_back();
-            throw;
+    constexpr std::size_t kBatch = 16;
+    std::vector<typename Map::key_type> keys;
+    keys.reserve(std::min(kBatch, pairs.size()));
+    std::size_t hashes[kBatch];
+    for (auto batch = pairs.begin(); batch != pairs.end();) {
+        auto const batchEnd =
+            batch + static_cast<std::ptrdiff_t>(std::min<std::size_t>(kBatch, pairs.end() - batch));
+        keys.clear();
+        for (auto pair = batch; pair != batchEnd; ++pair) {
+            keys.push_back(makeKey(pair->first));
+            hashes[keys.size() - 1] = Map::hash_of(keys.back());
+            map.prefetch(hashes[keys.size() - 1]);
         }
-        if (!filed)
-            map.pop_unindexed_back();
+        for (std::size_t i = 0; batch != batchEnd; ++batch, ++i) {
+            map.append(std::move(keys[i]), batch->second);
+            bool filed = false;
+            try {
+                filed = map.index_last(hashes[i]);
+            } catch (...) {
+                map.pop_unindexed_back();
+                throw;
+            }
+            if (!filed)
+                map.pop_unindexed_back();
+        }
     }
 }
 

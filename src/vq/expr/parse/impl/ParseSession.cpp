@@ -1,6 +1,10 @@
 #include <vq/expr/parse/impl/ParseSession.hpp>
 
+#include <boost/functional/hash.hpp>
+
+#include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace vq {
 namespace parse {
@@ -46,30 +50,132 @@ void ParseSession::enter_level() {
 
 // ---- Sharing -------------------------------------------------------------------------------
 
+namespace {
+
+// Appends value to kept and files its position, stride i + offset for the i-th value, under hash.
+template <class T>
+void keep(zvx::PositionIndex& index, std::deque<T>& kept, std::size_t stride, std::size_t offset,
+          std::size_t hash, T const& value) {
+    kept.push_back(value);
+    try {
+        index.insert_new(hash, stride * (kept.size() - 1) + offset);
+    } catch (...) {
+        kept.pop_back();
+        throw;
+    }
+}
+
+} // namespace
+
 lang::core::ContainerPath ParseSession::shared_container(lang::core::ContainerPath const& path) {
-    return *mContainers.insert(path).first;
+    std::size_t const hash = path.hash();
+    std::size_t const found = mContainerIndex.find(
+        hash, [&](std::size_t position) { return mContainers[position] == path; });
+    if (found != zvx::PositionIndex::npos)
+        return mContainers[found];
+    keep(mContainerIndex, mContainers, 1, 0, hash, path);
+    return path;
+}
+
+lang::core::ValuePath ParseSession::new_path(lang::core::ValuePath const& path) {
+    lang::core::ContainerPath const container = shared_container(path.container());
+    return container.elements().shares_storage_with(path.container().elements())
+               ? path
+               : lang::core::ValuePath(container, path.tail());
+}
+
+lang::core::ValuePath ParseSession::shared_path(lang::core::ValuePath const& path) {
+    std::size_t const hash = hash_value(path);
+    std::size_t const found = find_path(hash, path);
+    if (found != zvx::PositionIndex::npos)
+        return path_at(found);
+    lang::core::ValuePath const shared = new_path(path);
+    keep(mPathIndex, mKeyPaths, 2, 1, hash, shared);
+    return shared;
+}
+
+std::size_t ParseSession::find_path(std::size_t hash, lang::core::ValuePath const& path) const {
+    return mPathIndex.find(hash, [&](std::size_t position) { return path_at(position) == path; });
 }
 
 core::Expression ParseSession::path_expression(lang::core::ValuePath const& path) {
-    PathKey const key{hash_value(path), path};
-    auto const found = mPaths.find(key, PathHash(), PathEqual());
-    if (found != mPaths.end())
-        return found->expression;
-    lang::core::ContainerPath const container = shared_container(path.container());
-    core::Expression const expression(
-        container.elements().shares_storage_with(path.container().elements())
-            ? path
-            : lang::core::ValuePath(container, path.tail()));
-    mPaths.insert({key.hash, expression});
+    std::size_t const hash = hash_value(path);
+    std::size_t const found = find_path(hash, path);
+    if (found == zvx::PositionIndex::npos) {
+        core::Expression const expression(new_path(path));
+        keep(mPathIndex, mPathExpressions, 2, 0, hash, expression);
+        return expression;
+    }
+    if (found % 2 == 0)
+        return mPathExpressions[found / 2];
+    // A key read before: its expression is made now, once, and kept in its place.
+    core::Expression const expression(mKeyPaths[found / 2]);
+    keep(mPathIndex, mPathExpressions, 2, 0, hash, expression);
+    mPathIndex.erase(hash, found);
     return expression;
 }
 
-bool ParseSession::PathEqual::operator()(PathEntry const& a, PathEntry const& b) const {
-    return a.hash == b.hash && a.expression == b.expression;
+namespace {
+
+// The most identifiers a plain path is looked up with; longer ones are read and built.
+constexpr std::size_t kMaxPlainPathNames = 16;
+
+// The hash an identifier's path element name has.
+std::size_t name_hash(std::string_view name) {
+    return std::hash<std::string_view>()(name);
 }
 
-bool ParseSession::PathEqual::operator()(PathKey const& key, PathEntry const& entry) const {
-    return key.hash == entry.hash && key.path == entry.expression.get<lang::core::ValuePath>();
+bool is_name(lang::core::PathElementName const& name, std::string_view text) {
+    zvx::VxId const* id = name.identifier();
+    return id && std::string_view(id->text().data(), id->text().size()) == text;
+}
+
+// Whether path is the plain path of names, each container element with the default index.
+bool is_plain_path(lang::core::ValuePath const& path, std::string_view const* names,
+                   std::size_t count) {
+    auto const& elements = path.container().elements();
+    if (elements.size() + 1 != count || path.tail().index() ||
+        !is_name(path.tail().name(), names[count - 1]))
+        return false;
+    static lang::core::PathElementIndex const defaultIndex;
+    for (std::size_t i = 0; i < elements.size(); ++i)
+        if (elements[i].index() != defaultIndex || !is_name(elements[i].name(), names[i]))
+            return false;
+    return true;
+}
+
+} // namespace
+
+core::Expression const* ParseSession::find_plain_path(char const* first, char const* last) const {
+    std::string_view names[kMaxPlainPathNames];
+    std::size_t count = 0;
+    for (char const* name = first;; ++name) {
+        char const* const dot = std::find(name, last, '.');
+        if (count == kMaxPlainPathNames)
+            return nullptr;
+        names[count++] = std::string_view(name, static_cast<std::size_t>(dot - name));
+        if (dot == last)
+            break;
+        name = dot;
+    }
+    // The hash of the path as hash_value(ValuePath) computes it: the container's elements, each
+    // a name and the default index, then the tail's name. Should the two ever differ, paths are
+    // only not found here, and are read and found by value instead.
+    static std::size_t const defaultIndexHash = hash_value(lang::core::PathElementIndex());
+    std::size_t container = 0;
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        std::size_t element = name_hash(names[i]);
+        boost::hash_combine(element, defaultIndexHash);
+        boost::hash_combine(container, element);
+    }
+    std::size_t hash = container;
+    boost::hash_combine(hash, name_hash(names[count - 1]));
+    std::size_t const found = mPathIndex.find(
+        hash, [&](std::size_t position) { return is_plain_path(path_at(position), names, count); });
+    // A path read only as a key has no expression yet: it is read, and then given one.
+    if (found == zvx::PositionIndex::npos || found % 2 != 0)
+        return nullptr;
+    return &mPathExpressions[found / 2];
 }
 
 core::Expression ParseSession::constant_expression(lang::core::Constant const& constant) {
@@ -83,11 +189,18 @@ core::Expression ParseSession::constant_expression(lang::core::Constant const& c
         std::memcpy(&bits, &number, sizeof(number));
         return ScalarKey(static_cast<std::size_t>(scalar->type()), bits);
     });
-    auto const found = mScalars.find(key);
-    if (found != mScalars.end())
-        return found->second;
+    // Mixed so that the high bits, where the whole numbers among reals differ, reach the low
+    // bits the index places by.
+    std::uint64_t hash = key.second ^ (key.first * 0x9e3779b97f4a7c15u);
+    hash = (hash ^ (hash >> 32)) * 0xd6e8feb86659fd93u;
+    hash ^= hash >> 32;
+    std::size_t const found = mScalarIndex.find(
+        hash, [&](std::size_t position) { return mScalars[position].first == key; });
+    if (found != zvx::PositionIndex::npos)
+        return mScalars[found].second;
     core::Expression const expression(constant);
-    mScalars.emplace(key, expression);
+    keep(mScalarIndex, mScalars, 1, 0, hash,
+         std::pair<ScalarKey, core::Expression>(key, expression));
     return expression;
 }
 
@@ -102,7 +215,8 @@ core::Expression path_expression(lang::core::ValuePath const& path) {
 }
 
 lang::core::ValuePath shared_path(lang::core::ValuePath const& path) {
-    return path_expression(path).get<lang::core::ValuePath>();
+    ParseSession* session = ParseSession::current();
+    return session ? session->shared_path(path) : path;
 }
 
 core::Expression constant_expression(lang::core::Constant const& constant) {

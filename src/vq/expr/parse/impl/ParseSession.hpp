@@ -1,19 +1,21 @@
 #pragma once
 
+#include <vq/expr/parse/impl/MemoTable.hpp>
+
 #include <vq/core/Expression.hpp>
 
 #include <lang/core/Constant.hpp>
 #include <lang/core/Path.hpp>
 
+#include <zvx/PositionIndex.hpp>
+
 #include <boost/functional/hash.hpp>
-#include <boost/unordered_set.hpp>
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <stdexcept>
 #include <tuple>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 namespace vq {
@@ -57,23 +59,21 @@ public:
 
     template <class T>
     struct Entry {
-        bool matched;
-        char const* end;
+        bool matched = false;
+        char const* end = nullptr;
         T value;
     };
 
     template <class T>
     Entry<T> const* find(Key const& key) const {
-        auto const& table = std::get<Table<T>>(mTables);
-        auto const found = table.find(key);
-        return found == table.end() ? nullptr : &found->second;
+        return std::get<Table<T>>(mTables).find(key);
     }
     template <class T>
     void store(Key const& key, Entry<T> entry) {
-        std::get<Table<T>>(mTables).insert_or_assign(key, std::move(entry));
+        std::get<Table<T>>(mTables).store(key, std::move(entry));
     }
-    bool failed(Key const& key) const { return mFailures.count(key) != 0; }
-    void store_failure(Key const& key) { mFailures.insert(key); }
+    bool failed(Key const& key) const { return mFailures.find(key) != nullptr; }
+    void store_failure(Key const& key) { mFailures.store(key, true); }
 
     // Counts the memoized rules running; when the outermost returns, the entries are dropped.
     void enter_memoized() noexcept { ++mMemoDepth; }
@@ -94,6 +94,12 @@ public:
 
     lang::core::ContainerPath shared_container(lang::core::ContainerPath const& path);
     core::Expression path_expression(lang::core::ValuePath const& path);
+    // The path's storage alone, for a path read as a key: no expression is made for it.
+    lang::core::ValuePath shared_path(lang::core::ValuePath const& path);
+    // The expression path_expression() gave for the path written [first, last) as identifiers
+    // joined by dots, without indices or blanks, when an equal path was read before in the call;
+    // null otherwise. Found from the text alone, so that a path read again builds nothing.
+    core::Expression const* find_plain_path(char const* first, char const* last) const;
     // The expression of a constant; equal scalars share one node.
     core::Expression constant_expression(lang::core::Constant const& constant);
 
@@ -103,42 +109,41 @@ private:
         std::size_t operator()(Key const& key) const noexcept { return boost::hash_value(key); }
     };
     template <class T>
-    using Table = std::unordered_map<Key, Entry<T>, KeyHash>;
+    using Table = MemoTable<Key, Entry<T>, KeyHash>;
 
     std::tuple<Table<core::Expression>, Table<lang::core::Constant>> mTables;
-    std::unordered_set<Key, KeyHash> mFailures;
+    MemoTable<Key, bool, KeyHash> mFailures;
     unsigned long mMemoDepth = 0;
 
     // Nesting.
     unsigned long mNesting = 0;
 
-    // Sharing. The value-path expressions are kept with the hashes of their paths and found by
-    // path; the hash is kept so that growing the table and telling unequal paths apart need not
-    // read the paths again.
-    struct PathEntry {
-        std::size_t hash;
-        core::Expression expression;
-    };
-    struct PathKey {
-        std::size_t hash;
-        lang::core::ValuePath const& path;
-    };
-    struct PathHash {
-        std::size_t operator()(PathEntry const& entry) const noexcept { return entry.hash; }
-        std::size_t operator()(PathKey const& key) const noexcept { return key.hash; }
-    };
-    struct PathEqual {
-        bool operator()(PathEntry const& a, PathEntry const& b) const;
-        bool operator()(PathKey const& key, PathEntry const& entry) const;
-    };
-    boost::unordered_set<PathEntry, PathHash, PathEqual> mPaths;
-    std::unordered_set<lang::core::ContainerPath, boost::hash<lang::core::ContainerPath>>
-        mContainers;
+    // Sharing. The paths read in the call, in the order read, found through an index of
+    // positions by the hashes of the paths (a slot of 8 bytes, at most three quarters of the
+    // slots used); a look-up reads a path only where the hashes agree. A path read as an
+    // expression is kept as its expression, at an even position; one read only as a key is kept
+    // as the path, at an odd position, until an expression first reads it.
+    std::deque<core::Expression> mPathExpressions;
+    std::deque<lang::core::ValuePath> mKeyPaths;
+    zvx::PositionIndex mPathIndex;
+    lang::core::ValuePath const& path_at(std::size_t position) const {
+        return position % 2 == 0 ? mPathExpressions[position / 2].get<lang::core::ValuePath>()
+                                 : mKeyPaths[position / 2];
+    }
+    // The position of the path equal to path, or zvx::PositionIndex::npos.
+    std::size_t find_path(std::size_t hash, lang::core::ValuePath const& path) const;
+    // The path's storage for a path read first: path itself, or a copy on the storage of its
+    // container read before.
+    lang::core::ValuePath new_path(lang::core::ValuePath const& path);
+    // The container paths read in the call, found the same way.
+    std::deque<lang::core::ContainerPath> mContainers;
+    zvx::PositionIndex mContainerIndex;
 
     // A scalar by the alternative it holds and the bits of its value, so that values equal
     // as numbers but written differently (0 and -0, NaN payloads) are told apart.
     using ScalarKey = std::pair<std::size_t, std::uint64_t>;
-    std::unordered_map<ScalarKey, core::Expression, boost::hash<ScalarKey>> mScalars;
+    std::deque<std::pair<ScalarKey, core::Expression>> mScalars;
+    zvx::PositionIndex mScalarIndex;
 
     // The session that was current before this one.
     ParseSession* mPrevious;

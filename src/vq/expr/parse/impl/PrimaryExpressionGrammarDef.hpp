@@ -124,7 +124,7 @@ PrimaryExpressionGrammar<Iterator>::PrimaryExpressionGrammar(ExpressionGrammar<I
     mTagDataV = mNoEvent | mTimerep | mOriginGrammar.mOrigin | mOrigins | mRequireVariability |
                 mChartTransition | mNoImplicitAsserts;
     mTagData = mTagDataV;
-    mPathExpression = valuePath[_val = boost::phoenix::bind(&parse::path_expression, _1)];
+    mPathExpression = parse::path_expression_of(valuePath);
     mConstantExpression =
         mConstantGrammar.mConstant[_val = boost::phoenix::bind(&parse::constant_expression, _1)];
     mParenthesizedV = '(' >> expression >> ((lit(")$[") >> mTagData >> ']') | ')');

@@ -1,10 +1,12 @@
 #pragma once
 
-// The two parsers through which a grammar uses the parse session, written around a parser
+// The parsers through which a grammar uses the parse session, written around a parser
 // expression where a rule is defined, so that the rule's definition shows them:
 //
 //   mExpression = parse::memoized(...);         read at most once per position in a parse call
 //   '(' >> parse::nesting_counted(...) >> ')'   what it reads is one level deeper in the text
+//   mPathExpression = parse::path_expression_of(valuePath);  a path read before is found by its
+//                                                             text instead of being read again
 //
 // One level is one construct that holds a nested text: parentheses, a call or keyword form, a
 // prefix operator, an index bracket, a bracket or brace of a constant, join braces, to-array
@@ -13,7 +15,7 @@
 // counting parser stands where the construct's contents are read, after its opening token, so
 // that a construct tried and refused at its first token counts nothing.
 //
-// Outside a session both parse exactly as the parser they wrap.
+// Outside a session each parses exactly as the parser it wraps.
 
 #include <vq/expr/parse/impl/ParseSession.hpp>
 #include <vq/expr/parse/impl/Rule.hpp>
@@ -25,6 +27,7 @@
 #include <boost/spirit/home/support/has_semantic_action.hpp>
 #include <boost/spirit/home/support/info.hpp>
 
+#include <iterator>
 #include <type_traits>
 
 namespace vq {
@@ -140,6 +143,76 @@ struct NestingCountedParser : qi::unary_parser<NestingCountedParser<Subject>> {
     Subject subject;
 };
 
+// Reads a value path into the session's expression of it (parse::path_expression). Where the
+// text, after whitespace, is a plain path (identifiers joined by dots, followed by nothing that
+// would continue a path: a dot, a step or an index) equal to one read before in the call, that
+// path's expression is found by the text alone, and nothing is built; anywhere else the subject
+// reads the path.
+template <class Subject>
+struct PathExpressionParser : qi::primitive_parser<PathExpressionParser<Subject>> {
+    template <class Context, class It>
+    struct attribute {
+        using type = core::Expression;
+    };
+
+    explicit PathExpressionParser(Subject const& subject)
+        : subject(subject) {}
+
+    template <class It, class Context, class Skipper, class Attribute>
+    bool parse(It& first, It const& last, Context& context, Skipper const& skipper,
+               Attribute& attribute) const {
+        if (ParseSession const* session = ParseSession::current()) {
+            It start = first;
+            qi::skip_over(start, last, skipper);
+            It const end = plain_path_end(start, last);
+            if (end != start) {
+                if (core::Expression const* found =
+                        session->find_plain_path(&*start, &*start + (end - start))) {
+                    boost::spirit::traits::assign_to(*found, attribute);
+                    first = end;
+                    return true;
+                }
+            }
+        }
+        lang::core::ValuePath path;
+        if (!subject.parse(first, last, context, skipper, path))
+            return false;
+        boost::spirit::traits::assign_to(path_expression(path), attribute);
+        return true;
+    }
+
+    template <class Context>
+    boost::spirit::info what(Context& context) const {
+        return boost::spirit::info("path-expression", subject.what(context));
+    }
+
+    Subject subject;
+
+private:
+    static bool is_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+    static bool is_name_char(char c) { return is_alpha(c) || (c >= '0' && c <= '9') || c == '_'; }
+
+    // The end of the plain path at first, or first where none is.
+    template <class It>
+    static It plain_path_end(It const first, It const last) {
+        It end = first;
+        for (;;) {
+            if (end == last || !is_alpha(*end))
+                return first;
+            while (++end != last && is_name_char(*end)) {
+            }
+            if (end == last || *end != '.' || std::next(end) == last || !is_alpha(*std::next(end)))
+                break;
+            ++end;
+        }
+        It next = end;
+        while (next != last && (*next == ' ' || (*next >= '\t' && *next <= '\r')))
+            ++next;
+        bool const continues = next != last && (*next == '.' || *next == '(' || *next == '{');
+        return continues ? first : end;
+    }
+};
+
 template <class Expr>
 using Compiled = typename boost::spirit::result_of::compile<qi::domain, Expr>::type;
 
@@ -160,6 +233,12 @@ Term<NestingCountedParser<Compiled<Expr>>> nesting_counted(Expr const& expr) {
     return {NestingCountedParser<Compiled<Expr>>(boost::spirit::compile<qi::domain>(expr))};
 }
 
+// The expression of the value path expr reads.
+template <class Expr>
+Term<PathExpressionParser<Compiled<Expr>>> path_expression_of(Expr const& expr) {
+    return {PathExpressionParser<Compiled<Expr>>(boost::spirit::compile<qi::domain>(expr))};
+}
+
 } // namespace parse
 } // namespace vq
 
@@ -167,7 +246,8 @@ namespace boost {
 namespace spirit {
 namespace traits {
 
-// Both parsers hand their attribute to the subject unchanged, and so behave as it does.
+// The memoizing and the counting parsers hand their attribute to the subject unchanged, and so
+// behave as it does.
 template <class Subject, vq::parse::Remember What>
 struct has_semantic_action<vq::parse::MemoizedParser<Subject, What>>
     : unary_has_semantic_action<Subject> {};
