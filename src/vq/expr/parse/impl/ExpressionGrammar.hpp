@@ -108,8 +108,8 @@ public:
     PostfixChain(lang::core::RuleBase<Expression()> const& primary,
                  lang::core::RuleBase<PostfixElementV()> const& element,
                  std::string const& elementStart)
-        : mPrimary(&primary)
-        , mElement(&element)
+        : mPrimary(std::addressof(primary))
+        , mElement(std::addressof(element))
         , mElementStart(elementStart) {}
 
     template <class Context, class Skipper>
@@ -166,11 +166,11 @@ public:
     };
 
     explicit InfixLevels(Operand const& operand)
-        : mOperand(&operand) {}
+        : mOperand(std::addressof(operand)) {}
 
     // Adds the next looser level; firstBytes are the bytes its operators begin with.
     void add_level(OpTable const& table, std::string const& firstBytes) {
-        mLevels.push_back(Level{&table, expression_detail::ByteSet(firstBytes)});
+        mLevels.push_back(Level{std::addressof(table), expression_detail::ByteSet(firstBytes)});
     }
 
     template <class Context, class Skipper, class Attribute>
