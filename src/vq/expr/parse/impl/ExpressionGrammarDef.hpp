@@ -3,6 +3,7 @@
 #include <vq/expr/parse/impl/ConditionalGrammar.hpp>
 #include <vq/expr/parse/impl/ExpressionGrammar.hpp>
 #include <vq/expr/parse/impl/KeywordTable.hpp>
+#include <vq/expr/parse/impl/OperatorChains.hpp>
 #include <vq/expr/parse/impl/PrimaryExpressionGrammar.hpp>
 #include <vq/expr/parse/impl/SessionParsers.hpp>
 #include <vq/expr/parse/impl/Terminals.hpp>
