@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zvx/LargeArrayAllocator.hpp>
+
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -102,7 +104,7 @@ private:
         std::size_t size = 16;
         while (size < slots)
             size *= 2;
-        std::vector<Slot> old(size);
+        Slots old(size);
         old.swap(mSlots);
         for (Slot const& slot : old) {
             if (slot.positionPlusOne == 0)
@@ -114,7 +116,8 @@ private:
         }
     }
 
-    std::vector<Slot> mSlots;
+    using Slots = std::vector<Slot, LargeArrayAllocator<Slot>>;
+    Slots mSlots;
     std::size_t mUsed = 0;
 };
 

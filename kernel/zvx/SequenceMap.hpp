@@ -1,5 +1,6 @@
 #pragma once
 
+#include <zvx/LargeArrayAllocator.hpp>
 #include <zvx/PositionIndex.hpp>
 
 #include <cstddef>
@@ -19,7 +20,8 @@ public:
     using key_type = K;
     using mapped_type = V;
     using value_type = std::pair<K, V>;
-    using const_iterator = typename std::vector<value_type>::const_iterator;
+    using const_iterator =
+        typename std::vector<value_type, LargeArrayAllocator<value_type>>::const_iterator;
     using iterator = const_iterator;
 
     SequenceMap()
@@ -96,7 +98,7 @@ public:
 
 private:
     struct Impl {
-        std::vector<value_type> entries;
+        std::vector<value_type, LargeArrayAllocator<value_type>> entries;
         PositionIndex index;
     };
 
