@@ -10,6 +10,8 @@
 #include <zvx/BadGet.hpp>
 #include <zvx/VxIdPath.hpp>
 
+#include <atomic>
+#include <cstddef>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -59,6 +61,8 @@ struct Contains<T, TypeList<Ts...>> : std::disjunction<std::is_same<T, Ts>...> {
 
 // One expression: an immutable node in shared, reference-counted storage, so a copy is a count
 // increment. It holds exactly one of the alternatives below; id() is the alternative's position.
+// The handle is one pointer and the count lives in the node, so that the operand lists and nodes
+// a model is made of take as little memory as the allocator allows.
 class Expression {
 public:
     using Alternatives = detail::TypeList<
@@ -85,6 +89,17 @@ public:
     Expression() noexcept = default;
     template <class T, class = std::enable_if_t<is_alternative<T>>>
     Expression(T alternative);
+    Expression(Expression const& other) noexcept
+        : mNode(other.mNode) {
+        retain(mNode);
+    }
+    Expression(Expression&& other) noexcept
+        : mNode(std::exchange(other.mNode, nullptr)) {}
+    Expression& operator=(Expression other) noexcept {
+        std::swap(mNode, other.mNode);
+        return *this;
+    }
+    ~Expression() { release(mNode); }
 
     // The position of the alternative held, 0 for a constant.
     unsigned long id() const noexcept;
@@ -102,8 +117,10 @@ private:
     static Node const& default_node() noexcept;
     Node const& node() const noexcept { return mNode ? *mNode : default_node(); }
     [[noreturn]] static void throw_bad_get(unsigned long requested);
+    static void retain(Node const* node) noexcept;
+    static void release(Node const* node) noexcept;
 
-    std::shared_ptr<Node const> mNode;
+    Node const* mNode = nullptr; // null for the default node
 };
 
 namespace detail {
@@ -125,7 +142,7 @@ private:
 };
 
 // How a node stores an alternative: in place up to this size, boxed beyond it.
-constexpr std::size_t kInlineAlternativeBytes = 32;
+constexpr std::size_t kInlineAlternativeBytes = 24;
 template <class T>
 using Stored = std::conditional_t<(sizeof(T) > kInlineAlternativeBytes), Boxed<T>, T>;
 
@@ -185,6 +202,8 @@ struct Expression::Node {
     Node& operator=(Node const&) = delete;
     ~Node();
 
+    // The handles to the node; the default node, which no handle owns, is never counted.
+    mutable std::atomic<std::size_t> count{1};
     union {
         Value value;
     };
@@ -192,7 +211,20 @@ struct Expression::Node {
 
 template <class T, class>
 Expression::Expression(T alternative)
-    : mNode(std::make_shared<Node const>(std::move(alternative))) {}
+    : mNode(new Node(std::move(alternative))) {}
+
+inline void Expression::retain(Node const* node) noexcept {
+    if (node)
+        node->count.fetch_add(1, std::memory_order_relaxed);
+}
+
+inline void Expression::release(Node const* node) noexcept {
+    // The last handle sees a count of 1 and needs no atomic write: no other handle is left to
+    // race with it.
+    if (node && (node->count.load(std::memory_order_acquire) == 1 ||
+                 node->count.fetch_sub(1, std::memory_order_acq_rel) == 1))
+        delete node;
+}
 
 inline unsigned long Expression::id() const noexcept {
     return node().value.index();
