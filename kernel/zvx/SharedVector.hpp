@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <iterator>
 #include <new>
@@ -17,11 +18,14 @@ namespace zvx {
 // so default construction neither allocates nor throws.
 template <class T>
 class SharedVector {
+    // 16 bytes, so that a block of one or three elements of a pointer's size fits the allocator's
+    // next smaller size class: a model holds millions of such short operand lists.
     struct Header {
         std::atomic<std::size_t> count;
-        std::size_t capacity;
-        std::size_t size;
+        std::uint32_t capacity;
+        std::uint32_t size;
     };
+    static constexpr std::size_t kMaxSize = UINT32_MAX;
     // Blocks come from plain ::operator new, which aligns only this far.
     static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__,
                   "SharedVector does not support over-aligned element types");
@@ -148,7 +152,10 @@ private:
             block->count.fetch_add(1, std::memory_order_relaxed);
     }
     static void release(Header* block) noexcept {
-        if (block == empty_block() || block->count.fetch_sub(1, std::memory_order_acq_rel) != 1)
+        // The last holder sees a count of 1 and needs no atomic write: no other holder is left to
+        // race with it.
+        if (block == empty_block() || (block->count.load(std::memory_order_acquire) != 1 &&
+                                       block->count.fetch_sub(1, std::memory_order_acq_rel) != 1))
             return;
         std::destroy(elements(block), elements(block) + block->size);
         ::operator delete(block);
@@ -157,7 +164,7 @@ private:
 
     // The byte size of a block for n elements, rounded up to the next power of two unless exact.
     static std::size_t block_bytes(std::size_t n, BlockSize size) {
-        if (n > (static_cast<std::size_t>(-1) / 2 - kElementOffset) / sizeof(T))
+        if (n > kMaxSize)
             throw std::bad_alloc();
         std::size_t const needed = kElementOffset + n * sizeof(T);
         if (size == BlockSize::Exact)
@@ -185,11 +192,14 @@ private:
     void reallocate(std::size_t n, BlockSize blockSize = BlockSize::PowerOfTwo) {
         std::size_t const bytes = block_bytes(n, blockSize);
         auto* block = static_cast<Header*>(::operator new(bytes));
-        ::new (static_cast<void*>(block)) Header{{1}, (bytes - kElementOffset) / sizeof(T), 0};
+        std::size_t const capacity = std::min((bytes - kElementOffset) / sizeof(T), kMaxSize);
+        ::new (static_cast<void*>(block)) Header{{1}, static_cast<std::uint32_t>(capacity), 0};
         T* target = elements(block);
         try {
             bool const move = !is_shared() && std::is_nothrow_move_constructible<T>::value;
-            for (T* it = mutable_elements(); block->size != size(); ++it, ++target) {
+            // The empty block has no elements to read (naming it keeps -Warray-bounds quiet).
+            T* it = mBlock == empty_block() ? nullptr : mutable_elements();
+            for (; block->size != size(); ++it, ++target) {
                 if (move)
                     ::new (static_cast<void*>(target)) T(std::move(*it));
                 else
