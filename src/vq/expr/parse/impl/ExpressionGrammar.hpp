@@ -4,6 +4,7 @@
 
 #include <vq/core/Expression.hpp>
 
+#include <boost/container/small_vector.hpp>
 #include <boost/fusion/include/adapt_struct.hpp>
 #include <boost/spirit/include/qi_symbols.hpp>
 #include <boost/variant/variant.hpp>
@@ -17,9 +18,10 @@ namespace vq {
 namespace core {
 
 // The first operand of a chain of one operator level, then each operator with its right operand.
+// Most chains are a few operators long: those are kept in place, without an allocation.
 struct InfixChainV {
     Expression first;
-    std::vector<std::pair<lang::core::op::Id, Expression>> rest;
+    boost::container::small_vector<std::pair<lang::core::op::Id, Expression>, 4> rest;
 };
 
 // One parsed index form: the value it read; T names the node it builds.
