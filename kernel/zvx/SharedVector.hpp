@@ -1,7 +1,8 @@
 #pragma once
 
+#include <zvx/SharedCount.hpp>
+
 #include <algorithm>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -21,7 +22,7 @@ class SharedVector {
     // 16 bytes, so that a block of one or three elements of a pointer's size fits the allocator's
     // next smaller size class: a model holds millions of such short operand lists.
     struct Header {
-        std::atomic<std::size_t> count;
+        SharedCount count;
         std::uint32_t capacity;
         std::uint32_t size;
     };
@@ -84,7 +85,7 @@ public:
     T const& back() const noexcept { return data()[size() - 1]; }
     // How many vectors share this block; the shared empty block reports 0.
     std::size_t use_count() const noexcept {
-        return mBlock == empty_block() ? 0 : mBlock->count.load(std::memory_order_relaxed);
+        return mBlock == empty_block() ? 0 : mBlock->count.holders();
     }
     bool shares_storage_with(SharedVector const& other) const noexcept {
         return mBlock == other.mBlock;
@@ -141,7 +142,7 @@ public:
 
 private:
     static Header* empty_block() noexcept {
-        static Header block{{1}, 0, 0};
+        static Header block{{}, 0, 0};
         return &block;
     }
     static T* elements(Header* block) noexcept {
@@ -149,13 +150,10 @@ private:
     }
     static void retain(Header* block) noexcept {
         if (block != empty_block())
-            block->count.fetch_add(1, std::memory_order_relaxed);
+            block->count.retain();
     }
     static void release(Header* block) noexcept {
-        // The last holder sees a count of 1 and needs no atomic write: no other holder is left to
-        // race with it.
-        if (block == empty_block() || (block->count.load(std::memory_order_acquire) != 1 &&
-                                       block->count.fetch_sub(1, std::memory_order_acq_rel) != 1))
+        if (block == empty_block() || !block->count.release())
             return;
         std::destroy(elements(block), elements(block) + block->size);
         ::operator delete(block);
@@ -175,9 +173,7 @@ private:
         return bytes;
     }
 
-    bool is_shared() const noexcept {
-        return mBlock != empty_block() && mBlock->count.load(std::memory_order_acquire) != 1;
-    }
+    bool is_shared() const noexcept { return mBlock != empty_block() && mBlock->count.is_shared(); }
     T* mutable_elements() noexcept { return elements(mBlock); }
 
     template <class... Args>
@@ -193,7 +189,7 @@ private:
         std::size_t const bytes = block_bytes(n, blockSize);
         auto* block = static_cast<Header*>(::operator new(bytes));
         std::size_t const capacity = std::min((bytes - kElementOffset) / sizeof(T), kMaxSize);
-        ::new (static_cast<void*>(block)) Header{{1}, static_cast<std::uint32_t>(capacity), 0};
+        ::new (static_cast<void*>(block)) Header{{}, static_cast<std::uint32_t>(capacity), 0};
         T* target = elements(block);
         try {
             bool const move = !is_shared() && std::is_nothrow_move_constructible<T>::value;

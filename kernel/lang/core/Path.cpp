@@ -58,8 +58,18 @@ std::size_t hash_value(ValueTail const& tail) {
     return seed;
 }
 
+namespace {
+
+std::size_t hash_of(ContainerPath const& container, ValueTail const& tail) {
+    std::size_t seed = container.hash();
+    boost::hash_combine(seed, tail);
+    return seed;
+}
+
+} // namespace
+
 ValuePath::ValuePath(ContainerPath const& container, ValueTail const& tail)
-    : mRep(std::make_shared<Rep const>(Rep{container, tail})) {}
+    : mRep(new Rep{{}, hash_of(container, tail), container, tail}) {}
 
 ContainerPath const& ValuePath::container() const noexcept {
     static ContainerPath const empty;
@@ -76,9 +86,8 @@ bool operator==(ValuePath const& a, ValuePath const& b) {
 }
 
 std::size_t hash_value(ValuePath const& path) {
-    std::size_t seed = path.container().hash();
-    boost::hash_combine(seed, path.tail());
-    return seed;
+    static std::size_t const defaultHash = hash_of(ContainerPath(), ValueTail());
+    return path.mRep ? path.mRep->hash : defaultHash;
 }
 
 std::ostream& operator<<(std::ostream& out, PathElementIndex const& index) {

@@ -2,6 +2,7 @@
 
 #include <lang/core/ArraySize.hpp>
 
+#include <zvx/SharedCount.hpp>
 #include <zvx/SharedVector.hpp>
 #include <zvx/VxId.hpp>
 
@@ -11,6 +12,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -142,11 +144,27 @@ private:
     boost::optional<PathElementIndex> mIndex;
 };
 
-// A container path and a value tail, in shared storage so that copies are cheap.
+// A container path and a value tail, in shared storage so that copies are cheap. The handle is
+// one pointer, and the storage keeps the path's hash: paths are hashed far more often than made.
 class ValuePath {
 public:
     ValuePath() noexcept = default;
     ValuePath(ContainerPath const& container, ValueTail const& tail);
+    ValuePath(ValuePath const& other) noexcept
+        : mRep(other.mRep) {
+        if (mRep)
+            mRep->count.retain();
+    }
+    ValuePath(ValuePath&& other) noexcept
+        : mRep(std::exchange(other.mRep, nullptr)) {}
+    ValuePath& operator=(ValuePath other) noexcept {
+        std::swap(mRep, other.mRep);
+        return *this;
+    }
+    ~ValuePath() {
+        if (mRep && mRep->count.release())
+            delete mRep;
+    }
 
     ContainerPath const& container() const noexcept;
     ValueTail const& tail() const noexcept;
@@ -157,10 +175,12 @@ public:
 
 private:
     struct Rep {
+        zvx::SharedCount count;
+        std::size_t hash;
         ContainerPath container;
         ValueTail tail;
     };
-    std::shared_ptr<Rep const> mRep;
+    Rep const* mRep = nullptr; // null for the default path
 };
 
 std::ostream& operator<<(std::ostream& out, PathElementIndex const& index);

@@ -8,9 +8,9 @@
 #include <vq/core/SubsystemValuePath.hpp>
 
 #include <zvx/BadGet.hpp>
+#include <zvx/SharedCount.hpp>
 #include <zvx/VxIdPath.hpp>
 
-#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <type_traits>
@@ -203,7 +203,7 @@ struct Expression::Node {
     ~Node();
 
     // The handles to the node; the default node, which no handle owns, is never counted.
-    mutable std::atomic<std::size_t> count{1};
+    zvx::SharedCount count;
     union {
         Value value;
     };
@@ -215,14 +215,11 @@ Expression::Expression(T alternative)
 
 inline void Expression::retain(Node const* node) noexcept {
     if (node)
-        node->count.fetch_add(1, std::memory_order_relaxed);
+        node->count.retain();
 }
 
 inline void Expression::release(Node const* node) noexcept {
-    // The last handle sees a count of 1 and needs no atomic write: no other handle is left to
-    // race with it.
-    if (node && (node->count.load(std::memory_order_acquire) == 1 ||
-                 node->count.fetch_sub(1, std::memory_order_acq_rel) == 1))
+    if (node && node->count.release())
         delete node;
 }
 
