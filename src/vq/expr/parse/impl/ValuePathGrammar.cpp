@@ -1,5 +1,7 @@
 #include <vq/expr/parse/impl/ValuePathGrammarDef.hpp>
 
+#include <vq/expr/parse/impl/ParseSession.hpp>
+
 #include <utility>
 
 namespace lang {
@@ -13,7 +15,12 @@ void transform(ValuePath& target, ValuePathV const& parsed) {
         elements.emplace_back(*name, step.index);
         name = &step.name;
     }
-    target = ValuePath(ContainerPath(std::move(elements)), ValueTail(*name, parsed.tailIndex));
+    // The container is shared before the path is made, so that a path read for the first time
+    // is made once, on the storage of its container read before.
+    ContainerPath container(std::move(elements));
+    if (!container.empty())
+        container = vq::parse::shared_container(container);
+    target = ValuePath(container, ValueTail(*name, parsed.tailIndex));
 }
 
 } // namespace core
