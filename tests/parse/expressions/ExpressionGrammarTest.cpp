@@ -274,7 +274,8 @@ TEST(ExpressionGrammar, PathsReadAgainGiveWhatReadingThemGives) {
     }
 }
 
-// The text of a plain path finds the expression its path was given, by the path's own hash.
+// A plain path is found by the text it was read from, and by no other text: not by a prefix, a
+// longer path or another path of the same length.
 TEST(ExpressionGrammar, APlainPathIsFoundByItsText) {
     auto const name = [](char const* text) {
         return lang::core::PathElementName(zvx::detail::VxIdCheck()(text, std::strlen(text)));
@@ -283,13 +284,17 @@ TEST(ExpressionGrammar, APlainPathIsFoundByItsText) {
         {name("a"), lang::core::PathElementIndex()}, {name("b"), lang::core::PathElementIndex()}});
     lang::core::ValuePath const path(container, lang::core::ValueTail(name("c"), boost::none));
     vq::parse::ParseSession session;
-    std::string const text = "a.b.c";
-    EXPECT_EQ(session.find_plain_path(text.data(), text.data() + text.size()), nullptr);
+    std::string const text = "a.b.c + a.b.d";
+    char const* const first = text.data();
+    EXPECT_EQ(session.find_plain_path(first, first + 5), nullptr);
     Expression const expression = session.path_expression(path);
-    Expression const* found = session.find_plain_path(text.data(), text.data() + text.size());
+    session.remember_plain_path(first, first + 5, expression);
+    // Another copy of the text finds it: the text is compared, not where it lies.
+    std::string const again = "a.b.c";
+    Expression const* found = session.find_plain_path(again.data(), again.data() + again.size());
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(&found->get<lang::core::ValuePath>(), &expression.get<lang::core::ValuePath>());
-    for (std::string const other : {"a.b", "a.b.c.d", "b.b.c", "a.b.d"})
+    for (std::string const other : {"a.b", "a.b.c.d", "b.b.c", "a.b.d", "a.b.C"})
         EXPECT_EQ(session.find_plain_path(other.data(), other.data() + other.size()), nullptr)
             << other;
 }

@@ -1,10 +1,8 @@
 #include <vq/expr/parse/impl/ParseSession.hpp>
 
-#include <boost/functional/hash.hpp>
-
-#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <string_view>
 
 namespace vq {
 namespace parse {
@@ -115,67 +113,20 @@ core::Expression ParseSession::path_expression(lang::core::ValuePath const& path
     return expression;
 }
 
-namespace {
-
-// The most identifiers a plain path is looked up with; longer ones are read and built.
-constexpr std::size_t kMaxPlainPathNames = 16;
-
-// The hash an identifier's path element name has.
-std::size_t name_hash(std::string_view name) {
-    return std::hash<std::string_view>()(name);
-}
-
-bool is_name(lang::core::PathElementName const& name, std::string_view text) {
-    zvx::VxId const* id = name.identifier();
-    return id && std::string_view(id->text().data(), id->text().size()) == text;
-}
-
-// Whether path is the plain path of names, each container element with the default index.
-bool is_plain_path(lang::core::ValuePath const& path, std::string_view const* names,
-                   std::size_t count) {
-    auto const& elements = path.container().elements();
-    if (elements.size() + 1 != count || path.tail().index() ||
-        !is_name(path.tail().name(), names[count - 1]))
-        return false;
-    static lang::core::PathElementIndex const defaultIndex;
-    for (std::size_t i = 0; i < elements.size(); ++i)
-        if (elements[i].index() != defaultIndex || !is_name(elements[i].name(), names[i]))
-            return false;
-    return true;
-}
-
-} // namespace
-
 core::Expression const* ParseSession::find_plain_path(char const* first, char const* last) const {
-    std::string_view names[kMaxPlainPathNames];
-    std::size_t count = 0;
-    for (char const* name = first;; ++name) {
-        char const* const dot = std::find(name, last, '.');
-        if (count == kMaxPlainPathNames)
-            return nullptr;
-        names[count++] = std::string_view(name, static_cast<std::size_t>(dot - name));
-        if (dot == last)
-            break;
-        name = dot;
-    }
-    // The hash of the path as hash_value(ValuePath) computes it: the container's elements, each
-    // a name and the default index, then the tail's name. Should the two ever differ, paths are
-    // only not found here, and are read and found by value instead.
-    static std::size_t const defaultIndexHash = hash_value(lang::core::PathElementIndex());
-    std::size_t container = 0;
-    for (std::size_t i = 0; i + 1 < count; ++i) {
-        std::size_t element = name_hash(names[i]);
-        boost::hash_combine(element, defaultIndexHash);
-        boost::hash_combine(container, element);
-    }
-    std::size_t hash = container;
-    boost::hash_combine(hash, name_hash(names[count - 1]));
-    std::size_t const found = mPathIndex.find(
-        hash, [&](std::size_t position) { return is_plain_path(path_at(position), names, count); });
-    // A path read only as a key has no expression yet: it is read, and then given one.
-    if (found == zvx::PositionIndex::npos || found % 2 != 0)
-        return nullptr;
-    return &mPathExpressions[found / 2];
+    std::string_view const text(first, static_cast<std::size_t>(last - first));
+    std::size_t const found =
+        mPlainPathIndex.find(std::hash<std::string_view>()(text), [&](std::size_t position) {
+            return mPlainPaths[position].text == text;
+        });
+    return found == zvx::PositionIndex::npos ? nullptr : &mPlainPaths[found].expression;
+}
+
+void ParseSession::remember_plain_path(char const* first, char const* last,
+                                       core::Expression const& expression) {
+    std::string_view const text(first, static_cast<std::size_t>(last - first));
+    keep(mPlainPathIndex, mPlainPaths, 1, 0, std::hash<std::string_view>()(text),
+         PlainPath{text, expression});
 }
 
 core::Expression ParseSession::constant_expression(lang::core::Constant const& constant) {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <deque>
 #include <stdexcept>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -96,10 +97,14 @@ public:
     core::Expression path_expression(lang::core::ValuePath const& path);
     // The path's storage alone, for a path read as a key: no expression is made for it.
     lang::core::ValuePath shared_path(lang::core::ValuePath const& path);
-    // The expression path_expression() gave for the path written [first, last) as identifiers
-    // joined by dots, without indices or blanks, when an equal path was read before in the call;
-    // null otherwise. Found from the text alone, so that a path read again builds nothing.
+    // The expression a plain path (identifiers joined by dots, without indices or blanks) written
+    // as [first, last) was read into before in the call, or null. Found by the text alone, so
+    // that a path read again builds nothing and compares a few bytes of text.
     core::Expression const* find_plain_path(char const* first, char const* last) const;
+    // Remembers that the plain path written [first, last), read whole, was read into expression.
+    // The text must outlive the session: it is the text the call parses.
+    void remember_plain_path(char const* first, char const* last,
+                             core::Expression const& expression);
     // The expression of a constant; equal scalars share one node.
     core::Expression constant_expression(lang::core::Constant const& constant);
 
@@ -135,6 +140,13 @@ private:
     // The path's storage for a path read first: path itself, or a copy on the storage of its
     // container read before.
     lang::core::ValuePath new_path(lang::core::ValuePath const& path);
+    // The plain paths read in the call by their text, found the same way.
+    struct PlainPath {
+        std::string_view text;
+        core::Expression expression;
+    };
+    std::deque<PlainPath> mPlainPaths;
+    zvx::PositionIndex mPlainPathIndex;
     // The container paths read in the call, found the same way.
     std::deque<lang::core::ContainerPath> mContainers;
     zvx::PositionIndex mContainerIndex;

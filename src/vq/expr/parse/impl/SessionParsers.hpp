@@ -161,10 +161,12 @@ struct PathExpressionParser : qi::primitive_parser<PathExpressionParser<Subject>
     template <class It, class Context, class Skipper, class Attribute>
     bool parse(It& first, It const& last, Context& context, Skipper const& skipper,
                Attribute& attribute) const {
-        if (ParseSession const* session = ParseSession::current()) {
-            It start = first;
+        ParseSession* const session = ParseSession::current();
+        It start = first;
+        It end = first;
+        if (session) {
             qi::skip_over(start, last, skipper);
-            It const end = plain_path_end(start, last);
+            end = plain_path_end(start, last);
             if (end != start) {
                 if (core::Expression const* found =
                         session->find_plain_path(&*start, &*start + (end - start))) {
@@ -177,7 +179,10 @@ struct PathExpressionParser : qi::primitive_parser<PathExpressionParser<Subject>
         lang::core::ValuePath path;
         if (!subject.parse(first, last, context, skipper, path))
             return false;
-        boost::spirit::traits::assign_to(path_expression(path), attribute);
+        core::Expression const expression = path_expression(path);
+        if (end != start && first == end)
+            session->remember_plain_path(&*start, &*start + (end - start), expression);
+        boost::spirit::traits::assign_to(expression, attribute);
         return true;
     }
 
