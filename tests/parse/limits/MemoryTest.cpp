@@ -1,7 +1,6 @@
 // Peak memory of a parse, measured as the growth of the process's resident set from just before
-// the parse to its peak during it: a 40 MB system of every section must be read within 10 times
-// its size, and an expression-heavy system of deep equations within 15 times (the expression
-// nodes it is read into take about 13 times its text by themselves).
+// the parse to its peak during it: a 40 MB system of every section and an expression-heavy system
+// of deep equations must each be read within 10 times their size.
 
 #include <support/EntryPointCases.hpp>
 #include <support/GeneratedExpressions.hpp>
@@ -68,8 +67,8 @@ TEST(Memory, A40MegabyteSystemParsesWithinTenTimesItsSize) {
     expect_parse_within(vq::testing::generated_system(40 << 20), 10);
 }
 
-TEST(Memory, AnExpressionHeavySystemParsesWithinFifteenTimesItsSize) {
-    expect_parse_within(vq::testing::generated_expression_system(10 << 20), 15);
+TEST(Memory, AnExpressionHeavySystemParsesWithinTenTimesItsSize) {
+    expect_parse_within(vq::testing::generated_expression_system(10 << 20), 10);
 }
 
 } // namespace
