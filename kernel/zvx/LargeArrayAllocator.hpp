@@ -77,7 +77,8 @@ public:
     LargeArrayAllocator(LargeArrayAllocator<U> const&) noexcept {}
 
     T* allocate(std::size_t n) {
-        if (n > static_cast<std::size_t>(-1) / sizeof(T))
+        // Half the address space at most, so that rounding up to whole huge pages cannot wrap.
+        if (n > static_cast<std::size_t>(-1) / 2 / sizeof(T))
             throw std::bad_array_new_length();
         std::size_t const bytes = n * sizeof(T);
         if (!detail::is_mapped(bytes))

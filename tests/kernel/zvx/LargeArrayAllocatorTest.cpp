@@ -49,6 +49,14 @@ TEST(LargeArrayAllocator, BlocksOfEverySizeAroundTheMappedSizeHoldTheirRoom) {
     }
 }
 
+// A request beyond half the address space is refused before any rounding could wrap it.
+TEST(LargeArrayAllocator, AnImpossibleSizeIsRefused) {
+    zvx::LargeArrayAllocator<std::uint64_t> allocator;
+    for (std::size_t const n :
+         {static_cast<std::size_t>(-1) / 8, static_cast<std::size_t>(-1) / 16})
+        EXPECT_THROW(static_cast<void>(allocator.allocate(n)), std::bad_alloc) << n;
+}
+
 // A map of more entries than fit below the mapped size finds every key through its index.
 TEST(LargeArrayAllocator, ALargeSequenceMapFindsEveryKey) {
     zvx::SequenceMap<std::uint64_t, std::uint64_t> map;
