@@ -100,6 +100,24 @@ TEST(InsertKeyed, ValuePathKeysKeepTextOrderAndFirstDefinition) {
     }
 }
 
+// Pairs handed over as an rvalue fill the map as copied pairs do; copied pairs are left as they
+// were.
+TEST(InsertKeyed, HandedOverPairsFillTheMapAsCopiedOnesDo) {
+    lang::core::ValuePathGrammar<Iterator> const grammar;
+    auto const pairs = parse_pairs<ValuePath, std::string>(
+        grammar, {{"a", std::string(40, 'a')}, {"b.c", "bc"}, {"a", "repeat"}, {"d", ""}});
+    auto const before = pairs;
+    PathMap<std::string> copied;
+    insert_keyed(copied, pairs);
+    EXPECT_EQ(pairs, before);
+    auto handedOver = pairs;
+    PathMap<std::string> moved;
+    insert_keyed(moved, std::move(handedOver));
+    EXPECT_EQ(printed(moved), printed(copied));
+    EXPECT_EQ(printed(moved), (std::vector<std::pair<std::string, std::string>>{
+                                  {"a", std::string(40, 'a')}, {"b.c", "bc"}, {"d", ""}}));
+}
+
 TEST(InsertKeyed, SubsystemKeysFromContainerPaths) {
     vq::core::ContainerPathGrammar<Iterator> const grammar;
     Entries const parsed = {{"a.b", 1}, {"", 2}, {" a . b ", 3}, {"a", 4}, {"", 5}, {"b.a", 6}};

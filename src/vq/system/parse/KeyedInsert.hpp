@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <deque>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -48,10 +49,13 @@ struct SubsystemKey {
 // Inserts parsed (key, value) pairs into a zvx::SequenceMap in text order, the map's key made
 // from each parsed key by makeKey. A key already filed keeps its entry, position and value; a
 // later entry under it is dropped without a message. The map handed in keeps what it holds.
+// Pairs handed over as an rvalue give up their values to the map instead of copying them.
 // Keys are made and hashed a batch at a time and their places in the index loaded before any of
 // them is filed: in a large section each look-up would otherwise wait for memory on its own.
 template <class Map, class Pairs, class MakeKey = KeyAsParsed>
-void insert_keyed(Map& map, Pairs const& pairs, MakeKey makeKey = MakeKey()) {
+void insert_keyed(Map& map, Pairs&& pairs, MakeKey makeKey = MakeKey()) {
+    constexpr bool kMoveValues = !std::is_lvalue_reference<Pairs>::value &&
+                                 !std::is_const<std::remove_reference_t<Pairs>>::value;
     if (pairs.empty())
         return;
     // Copy a map shared with others (such as a grammar's empty default) before its first change,
@@ -71,7 +75,10 @@ void insert_keyed(Map& map, Pairs const& pairs, MakeKey makeKey = MakeKey()) {
             map.prefetch(hashes[keys.size() - 1]);
         }
         for (std::size_t i = 0; batch != batchEnd; ++batch, ++i) {
-            map.append(std::move(keys[i]), batch->second);
+            if constexpr (kMoveValues)
+                map.append(std::move(keys[i]), std::move(batch->second));
+            else
+                map.append(std::move(keys[i]), batch->second);
             bool filed = false;
             try {
                 filed = map.index_last(hashes[i]);

@@ -2,11 +2,13 @@
 
 #include <vq/system/parse/KeyedInsert.hpp>
 
+#include <utility>
+
 namespace vq {
 namespace core {
 
-void transform(SubsystemMap& target, SubsystemsV const& parsed) {
-    insert_keyed(target, parsed, [](zvx::BasicVxIdPath<1> const& path) { return path; });
+void transform(SubsystemMap& target, SubsystemsV&& parsed) {
+    insert_keyed(target, std::move(parsed), [](zvx::BasicVxIdPath<1> const& path) { return path; });
 }
 
 void transform(SystemBundle& target, SystemBundleV const& parsed) {

@@ -23,7 +23,7 @@ struct SystemBundleV {
 
 // Files the subsystems in text order into the map handed in; a path already filed keeps its
 // first system.
-void transform(SubsystemMap& target, SubsystemsV const& parsed);
+void transform(SubsystemMap& target, SubsystemsV&& parsed);
 void transform(SystemBundle& target, SystemBundleV const& parsed);
 
 } // namespace core

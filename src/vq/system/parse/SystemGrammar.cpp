@@ -2,6 +2,8 @@
 
 #include <zvx/Positive.hpp>
 
+#include <utility>
+
 namespace vq {
 namespace core {
 
@@ -16,16 +18,16 @@ void transform(Notes& target, NotesV const& parsed) {
         Notes::add_(target.noteMap_(), static_cast<unsigned int>(note.key), note.text);
 }
 
-void transform(Values& target, ValuesV const& parsed) {
-    insert_keyed(target, parsed, SharedPathKey());
+void transform(Values& target, ValuesV&& parsed) {
+    insert_keyed(target, std::move(parsed), SharedPathKey());
 }
 
-void transform(Observables& target, ObservablesV const& parsed) {
-    insert_keyed(target, parsed, SharedPathKey());
+void transform(Observables& target, ObservablesV&& parsed) {
+    insert_keyed(target, std::move(parsed), SharedPathKey());
 }
 
-void transform(SubsystemInstances& target, SubsystemInstancesV const& parsed) {
-    insert_keyed(target, parsed, SubsystemKey());
+void transform(SubsystemInstances& target, SubsystemInstancesV&& parsed) {
+    insert_keyed(target, std::move(parsed), SubsystemKey());
 }
 
 void transform(unsigned long& note, NullNoteType const&) {

@@ -50,9 +50,9 @@ using NotesV = std::vector<NoteV>;
 void transform(System& target, SystemV const& parsed);
 // Files the notes in text order into the notes handed in; a negative key keeps its 32 bits.
 void transform(Notes& target, NotesV const& parsed);
-void transform(Values& target, ValuesV const& parsed);
-void transform(Observables& target, ObservablesV const& parsed);
-void transform(SubsystemInstances& target, SubsystemInstancesV const& parsed);
+void transform(Values& target, ValuesV&& parsed);
+void transform(Observables& target, ObservablesV&& parsed);
+void transform(SubsystemInstances& target, SubsystemInstancesV&& parsed);
 
 // One transform-information entry in text order. The note stays 64 bits wide here so that the
 // conversion can refuse, rather than truncate, a number beyond 32 bits.
