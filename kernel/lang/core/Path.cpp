@@ -41,10 +41,14 @@ std::size_t hash_value(PathElementName const& name) {
     return seed;
 }
 
-std::size_t hash_value(ContainerPathElement const& element) {
-    std::size_t seed = hash_value(element.mName);
-    boost::hash_combine(seed, element.mIndex);
+std::size_t hash_element(PathElementName const& name, PathElementIndex const& index) {
+    std::size_t seed = hash_value(name);
+    boost::hash_combine(seed, index);
     return seed;
+}
+
+std::size_t hash_value(ContainerPathElement const& element) {
+    return hash_element(element.mName, element.mIndex);
 }
 
 std::size_t hash_elements(ContainerPathElements const& elements) {

@@ -91,7 +91,10 @@ private:
 
 using ContainerPathElements = zvx::SharedVector<ContainerPathElement>;
 
-// The hash of a sequence of container path elements, shared by every key made of one.
+// The hash of a container path element of this name and index, made without the element.
+std::size_t hash_element(PathElementName const& name, PathElementIndex const& index);
+// The hash of a sequence of container path elements, shared by every key made of one: seed 0,
+// each element's hash combined in turn (boost::hash_combine), in order.
 std::size_t hash_elements(ContainerPathElements const& elements);
 
 // A possibly empty sequence of container path elements, in shared storage.

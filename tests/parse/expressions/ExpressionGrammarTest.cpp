@@ -274,6 +274,38 @@ TEST(ExpressionGrammar, PathsReadAgainGiveWhatReadingThemGives) {
     }
 }
 
+// Paths of one container read in a call share the container's storage, found from the parsed
+// names and indices before anything is built; a container that differs in any name or index is
+// its own.
+TEST(ExpressionGrammar, PathsOfOneContainerShareItsStorage) {
+    using Op = lang::core::tmpl::Op<Expression, true>;
+    struct Case {
+        std::string text;
+        bool shared; // whether the first and the last operand's containers are one storage
+    };
+    std::vector<Case> const cases = {
+        {"a(1,2).b.x + a(1,2).b.y", true},
+        {"a.b.x + a . b . y", true},
+        {"a(1,2).b.x + a(1,3).b.y", false},
+        {"a.b.x + a.c.y", false},
+        {"a.b.x + a.b.c.y", false},
+        {"a.b.x + \"a\".b.y", false},
+        {"p.q + p.q", true},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.text);
+        Expression inSession;
+        ASSERT_TRUE(vq::testing::parse_whole(grammar().mExpression, c.text, inSession));
+        Expression const outside = parse_outside_session(c.text);
+        EXPECT_EQ(inSession, outside);
+        EXPECT_EQ(tree(inSession), tree(outside));
+        auto const& operands = inSession.get<Op>().operands();
+        auto const& first = operands.front().get<lang::core::ValuePath>().container();
+        auto const& last = operands.back().get<lang::core::ValuePath>().container();
+        EXPECT_EQ(first.elements().shares_storage_with(last.elements()), c.shared);
+    }
+}
+
 // A plain path is found by the text it was read from, and by no other text: not by a prefix, a
 // longer path or another path of the same length.
 TEST(ExpressionGrammar, APlainPathIsFoundByItsText) {

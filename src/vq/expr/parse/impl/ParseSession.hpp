@@ -94,6 +94,14 @@ public:
     // fraction of the memory of a copy per occurrence.
 
     lang::core::ContainerPath shared_container(lang::core::ContainerPath const& path);
+    // The container path read before in the call that has this hash (lang::core::hash_elements)
+    // and for which isPath(path) holds, or null: a container is found before it is built.
+    template <class IsPath>
+    lang::core::ContainerPath const* find_container(std::size_t hash, IsPath const& isPath) const {
+        std::size_t const found = mContainerIndex.find(
+            hash, [&](std::size_t position) { return isPath(mContainers[position]); });
+        return found == zvx::PositionIndex::npos ? nullptr : &mContainers[found];
+    }
     core::Expression path_expression(lang::core::ValuePath const& path);
     // The path's storage alone, for a path read as a key: no expression is made for it.
     lang::core::ValuePath shared_path(lang::core::ValuePath const& path);
