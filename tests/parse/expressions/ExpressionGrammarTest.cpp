@@ -246,10 +246,20 @@ TEST(ExpressionGrammar, GrammarTestsRunInAParseSession) {
     EXPECT_EQ(inSession, outside);
 }
 
+// Reads text, an operator, in a session and outside one, expects the two alike, and returns the
+// operands read in the session.
+vq::core::Expressions operands_read_alike(std::string const& text) {
+    Expression inSession;
+    EXPECT_TRUE(vq::testing::parse_whole(grammar().mExpression, text, inSession));
+    Expression const outside = parse_outside_session(text);
+    EXPECT_EQ(inSession, outside);
+    EXPECT_EQ(tree(inSession), tree(outside));
+    return inSession.get<lang::core::tmpl::Op<Expression, true>>().operands();
+}
+
 // A plain path read again is found by its text; every other writing is read, and all give what
 // reading them outside a session gives, equal paths sharing one node.
 TEST(ExpressionGrammar, PathsReadAgainGiveWhatReadingThemGives) {
-    using Op = lang::core::tmpl::Op<Expression, true>;
     struct Case {
         std::string text;
         bool shared; // whether the first and the last operand are one node
@@ -262,12 +272,7 @@ TEST(ExpressionGrammar, PathsReadAgainGiveWhatReadingThemGives) {
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.text);
-        Expression inSession;
-        ASSERT_TRUE(vq::testing::parse_whole(grammar().mExpression, c.text, inSession));
-        Expression const outside = parse_outside_session(c.text);
-        EXPECT_EQ(inSession, outside);
-        EXPECT_EQ(tree(inSession), tree(outside));
-        auto const& operands = inSession.get<Op>().operands();
+        auto const operands = operands_read_alike(c.text);
         auto const* first = operands.front().get_if<lang::core::ValuePath>();
         auto const* last = operands.back().get_if<lang::core::ValuePath>();
         EXPECT_EQ(first && last && first == last, c.shared);
@@ -278,7 +283,6 @@ TEST(ExpressionGrammar, PathsReadAgainGiveWhatReadingThemGives) {
 // names and indices before anything is built; a container that differs in any name or index is
 // its own.
 TEST(ExpressionGrammar, PathsOfOneContainerShareItsStorage) {
-    using Op = lang::core::tmpl::Op<Expression, true>;
     struct Case {
         std::string text;
         bool shared; // whether the first and the last operand's containers are one storage
@@ -294,12 +298,7 @@ TEST(ExpressionGrammar, PathsOfOneContainerShareItsStorage) {
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.text);
-        Expression inSession;
-        ASSERT_TRUE(vq::testing::parse_whole(grammar().mExpression, c.text, inSession));
-        Expression const outside = parse_outside_session(c.text);
-        EXPECT_EQ(inSession, outside);
-        EXPECT_EQ(tree(inSession), tree(outside));
-        auto const& operands = inSession.get<Op>().operands();
+        auto const operands = operands_read_alike(c.text);
         auto const& first = operands.front().get<lang::core::ValuePath>().container();
         auto const& last = operands.back().get<lang::core::ValuePath>().container();
         EXPECT_EQ(first.elements().shares_storage_with(last.elements()), c.shared);
