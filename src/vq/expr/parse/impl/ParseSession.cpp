@@ -75,21 +75,13 @@ lang::core::ContainerPath ParseSession::shared_container(lang::core::ContainerPa
     return path;
 }
 
-lang::core::ValuePath ParseSession::new_path(lang::core::ValuePath const& path) {
-    lang::core::ContainerPath const container = shared_container(path.container());
-    return container.elements().shares_storage_with(path.container().elements())
-               ? path
-               : lang::core::ValuePath(container, path.tail());
-}
-
 lang::core::ValuePath ParseSession::shared_path(lang::core::ValuePath const& path) {
     std::size_t const hash = hash_value(path);
     std::size_t const found = find_path(hash, path);
     if (found != zvx::PositionIndex::npos)
         return path_at(found);
-    lang::core::ValuePath const shared = new_path(path);
-    keep(mPathIndex, mKeyPaths, 2, 1, hash, shared);
-    return shared;
+    keep(mPathIndex, mKeyPaths, 2, 1, hash, path);
+    return path;
 }
 
 std::size_t ParseSession::find_path(std::size_t hash, lang::core::ValuePath const& path) const {
@@ -100,7 +92,7 @@ core::Expression ParseSession::path_expression(lang::core::ValuePath const& path
     std::size_t const hash = hash_value(path);
     std::size_t const found = find_path(hash, path);
     if (found == zvx::PositionIndex::npos) {
-        core::Expression const expression(new_path(path));
+        core::Expression const expression(path);
         keep(mPathIndex, mPathExpressions, 2, 0, hash, expression);
         return expression;
     }

@@ -91,7 +91,8 @@ public:
     // Texts name the same paths and containers over and over. Paths are immutable and compare by
     // value, so every equal path (container path) read in the call is given the storage of the
     // first one, and every equal value-path expression the one node: a parsed model then takes a
-    // fraction of the memory of a copy per occurrence.
+    // fraction of the memory of a copy per occurrence. A value path is built on its shared
+    // container where it is read (the value path grammar), so the path handed in is kept as it is.
 
     lang::core::ContainerPath shared_container(lang::core::ContainerPath const& path);
     // The container path read before in the call that has this hash (lang::core::hash_elements)
@@ -145,9 +146,6 @@ private:
     }
     // The position of the path equal to path, or zvx::PositionIndex::npos.
     std::size_t find_path(std::size_t hash, lang::core::ValuePath const& path) const;
-    // The path's storage for a path read first: path itself, or a copy on the storage of its
-    // container read before.
-    lang::core::ValuePath new_path(lang::core::ValuePath const& path);
     // The plain paths read in the call by their text, found the same way.
     struct PlainPath {
         std::string_view text;

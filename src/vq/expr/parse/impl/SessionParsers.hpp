@@ -20,9 +20,12 @@
 #include <vq/expr/parse/impl/ParseSession.hpp>
 #include <vq/expr/parse/impl/Rule.hpp>
 
+#include <zvx/CharClass.hpp>
+
 #include <boost/proto/traits.hpp>
 #include <boost/spirit/home/qi/meta_compiler.hpp>
 #include <boost/spirit/home/qi/parser.hpp>
+#include <boost/spirit/home/qi/skip_over.hpp>
 #include <boost/spirit/home/support/handles_container.hpp>
 #include <boost/spirit/home/support/has_semantic_action.hpp>
 #include <boost/spirit/home/support/info.hpp>
@@ -39,8 +42,7 @@ using NestsAt = bool (*)(Iterator, Iterator);
 // Whether the text continues, after whitespace, with a bracket or a brace: the only places where
 // a constant nests.
 inline bool opens_bracket_or_brace(Iterator first, Iterator last) {
-    while (first != last && (*first == ' ' || (*first >= '\t' && *first <= '\r')))
-        ++first;
+    qi::skip_over(first, last, boost::spirit::compile<qi::domain>(Skipper()));
     return first != last && (*first == '[' || *first == '{');
 }
 
@@ -166,7 +168,7 @@ struct PathExpressionParser : qi::primitive_parser<PathExpressionParser<Subject>
         It end = first;
         if (session) {
             qi::skip_over(start, last, skipper);
-            end = plain_path_end(start, last);
+            end = plain_path_end(start, last, skipper);
             if (end != start) {
                 if (core::Expression const* found =
                         session->find_plain_path(&*start, &*start + (end - start))) {
@@ -194,25 +196,22 @@ struct PathExpressionParser : qi::primitive_parser<PathExpressionParser<Subject>
     Subject subject;
 
 private:
-    static bool is_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-    static bool is_name_char(char c) { return is_alpha(c) || (c >= '0' && c <= '9') || c == '_'; }
-
     // The end of the plain path at first, or first where none is.
-    template <class It>
-    static It plain_path_end(It const first, It const last) {
+    template <class It, class Skipper>
+    static It plain_path_end(It const first, It const last, Skipper const& skipper) {
         It end = first;
         for (;;) {
-            if (end == last || !is_alpha(*end))
+            if (end == last || !zvx::is_ascii_letter(*end))
                 return first;
-            while (++end != last && is_name_char(*end)) {
+            while (++end != last && zvx::is_identifier_char(*end)) {
             }
-            if (end == last || *end != '.' || std::next(end) == last || !is_alpha(*std::next(end)))
+            if (end == last || *end != '.' || std::next(end) == last ||
+                !zvx::is_ascii_letter(*std::next(end)))
                 break;
             ++end;
         }
         It next = end;
-        while (next != last && (*next == ' ' || (*next >= '\t' && *next <= '\r')))
-            ++next;
+        qi::skip_over(next, last, skipper);
         bool const continues = next != last && (*next == '.' || *next == '(' || *next == '{');
         return continues ? first : end;
     }
