@@ -9,6 +9,7 @@
 
 #include <zvx/BadGet.hpp>
 #include <zvx/SharedCount.hpp>
+#include <zvx/SmallBlockRelease.hpp>
 #include <zvx/VxIdPath.hpp>
 
 #include <cstddef>
@@ -219,8 +220,10 @@ inline void Expression::retain(Node const* node) noexcept {
 }
 
 inline void Expression::release(Node const* node) noexcept {
-    if (node && node->count.release())
+    if (node && node->count.release()) {
         delete node;
+        zvx::released_small_block();
+    }
 }
 
 inline unsigned long Expression::id() const noexcept {

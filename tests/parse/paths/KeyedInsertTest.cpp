@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <new>
 #include <sstream>
@@ -116,6 +117,24 @@ TEST(InsertKeyed, HandedOverPairsFillTheMapAsCopiedOnesDo) {
     EXPECT_EQ(printed(moved), printed(copied));
     EXPECT_EQ(printed(moved), (std::vector<std::pair<std::string, std::string>>{
                                   {"a", std::string(40, 'a')}, {"b.c", "bc"}, {"d", ""}}));
+}
+
+// A deque handed over is emptied as it is filed; over several batches, with repeats across
+// them, the map is the one that copied pairs give.
+TEST(InsertKeyed, HandedOverDequeIsEmptiedAndFillsTheMapAsCopiedPairsDo) {
+    lang::core::ValuePathGrammar<Iterator> const grammar;
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (int i = 0; i < 53; ++i)
+        texts.emplace_back("p" + std::to_string(i % 37), std::string(i, 'v'));
+    auto const pairs = parse_pairs<ValuePath, std::string>(grammar, texts);
+    PathMap<std::string> copied;
+    insert_keyed(copied, pairs);
+    std::deque<std::pair<ValuePath, std::string>> handedOver(pairs.begin(), pairs.end());
+    PathMap<std::string> moved;
+    insert_keyed(moved, std::move(handedOver));
+    EXPECT_TRUE(handedOver.empty());
+    EXPECT_EQ(moved.size(), 37u);
+    EXPECT_EQ(printed(moved), printed(copied));
 }
 
 TEST(InsertKeyed, SubsystemKeysFromContainerPaths) {

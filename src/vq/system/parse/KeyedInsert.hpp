@@ -23,6 +23,11 @@ using ValuesV = std::deque<std::pair<lang::core::ValuePath, Value>>;
 using ObservablesV = std::deque<std::pair<lang::core::ValuePath, Observable>>;
 using SubsystemInstancesV = std::deque<std::pair<lang::core::ContainerPath, SubsystemInstance>>;
 
+template <class T>
+struct is_deque : std::false_type {};
+template <class T, class Allocator>
+struct is_deque<std::deque<T, Allocator>> : std::true_type {};
+
 // Uses the parsed key itself as the map's key.
 struct KeyAsParsed {
     template <class Key>
@@ -49,7 +54,9 @@ struct SubsystemKey {
 // Inserts parsed (key, value) pairs into a zvx::SequenceMap in text order, the map's key made
 // from each parsed key by makeKey. A key already filed keeps its entry, position and value; a
 // later entry under it is dropped without a message. The map handed in keeps what it holds.
-// Pairs handed over as an rvalue give up their values to the map instead of copying them.
+// Pairs handed over as an rvalue give up their values to the map instead of copying them; a
+// deque handed over is emptied a batch at a time as it is filed, while its entries are still in
+// the cache, instead of in one pass over the whole section afterwards.
 // Keys are made and hashed a batch at a time and their places in the index loaded before any of
 // them is filed: in a large section each look-up would otherwise wait for memory on its own.
 template <class Map, class Pairs, class MakeKey = KeyAsParsed>
@@ -66,6 +73,7 @@ void insert_keyed(Map& map, Pairs&& pairs, MakeKey makeKey = MakeKey()) {
     keys.reserve(std::min(kBatch, pairs.size()));
     std::size_t hashes[kBatch];
     for (auto batch = pairs.begin(); batch != pairs.end();) {
+        auto const batchStart = batch;
         auto const batchEnd =
             batch + static_cast<std::ptrdiff_t>(std::min<std::size_t>(kBatch, pairs.end() - batch));
         keys.clear();
@@ -88,6 +96,10 @@ void insert_keyed(Map& map, Pairs&& pairs, MakeKey makeKey = MakeKey()) {
             }
             if (!filed)
                 map.pop_unindexed_back();
+        }
+        if constexpr (kMoveValues && is_deque<std::remove_reference_t<Pairs>>::value) {
+            pairs.erase(batchStart, batchEnd);
+            batch = pairs.begin();
         }
     }
 }
