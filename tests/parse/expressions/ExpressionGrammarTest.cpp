@@ -330,4 +330,35 @@ TEST(ExpressionGrammar, APlainPathIsFoundByItsText) {
             << other;
 }
 
+// However many plain paths a call reads, each is found by its own text, with its own expression.
+TEST(ExpressionGrammar, EveryPlainPathOfALargeTextIsFoundByItsText) {
+    auto const name = [](std::string const& text) {
+        return lang::core::PathElementName(zvx::detail::VxIdCheck()(text.data(), text.size()));
+    };
+    constexpr int kPaths = 5000;
+    std::vector<std::string> texts;
+    for (int i = 0; i < kPaths; ++i)
+        texts.push_back("b" + std::to_string(i) + ".x");
+    vq::parse::ParseSession session;
+    std::vector<Expression> expressions;
+    for (int i = 0; i < kPaths; ++i) {
+        std::string const& text = texts[i];
+        char const* const first = text.data();
+        ASSERT_EQ(session.find_plain_path(first, first + text.size()), nullptr) << text;
+        lang::core::ContainerPath const container(std::vector<lang::core::ContainerPathElement>{
+            {name("b" + std::to_string(i)), lang::core::PathElementIndex()}});
+        expressions.push_back(session.path_expression(
+            lang::core::ValuePath(container, lang::core::ValueTail(name("x"), boost::none))));
+        session.remember_plain_path(first, first + text.size(), expressions.back());
+    }
+    for (int i = 0; i < kPaths; ++i) {
+        std::string const again = texts[i];
+        Expression const* found =
+            session.find_plain_path(again.data(), again.data() + again.size());
+        ASSERT_NE(found, nullptr) << again;
+        EXPECT_EQ(&found->get<lang::core::ValuePath>(),
+                  &expressions[i].get<lang::core::ValuePath>());
+    }
+}
+
 } // namespace

@@ -106,19 +106,14 @@ core::Expression ParseSession::path_expression(lang::core::ValuePath const& path
 }
 
 core::Expression const* ParseSession::find_plain_path(char const* first, char const* last) const {
-    std::string_view const text(first, static_cast<std::size_t>(last - first));
-    std::size_t const found =
-        mPlainPathIndex.find(std::hash<std::string_view>()(text), [&](std::size_t position) {
-            return mPlainPaths[position].text == text;
-        });
-    return found == zvx::PositionIndex::npos ? nullptr : &mPlainPaths[found].expression;
+    std::size_t const size = static_cast<std::size_t>(last - first);
+    return mPlainPaths.find(first, size, std::hash<std::string_view>()({first, size}));
 }
 
 void ParseSession::remember_plain_path(char const* first, char const* last,
                                        core::Expression const& expression) {
-    std::string_view const text(first, static_cast<std::size_t>(last - first));
-    keep(mPlainPathIndex, mPlainPaths, 1, 0, std::hash<std::string_view>()(text),
-         PlainPath{text, expression});
+    std::size_t const size = static_cast<std::size_t>(last - first);
+    mPlainPaths.insert_new(first, size, std::hash<std::string_view>()({first, size}), expression);
 }
 
 core::Expression ParseSession::constant_expression(lang::core::Constant const& constant) {

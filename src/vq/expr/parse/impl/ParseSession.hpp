@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vq/expr/parse/impl/MemoTable.hpp>
+#include <vq/expr/parse/impl/PlainPathTable.hpp>
 
 #include <vq/core/Expression.hpp>
 
@@ -15,7 +16,6 @@
 #include <cstdint>
 #include <deque>
 #include <stdexcept>
-#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -146,13 +146,8 @@ private:
     }
     // The position of the path equal to path, or zvx::PositionIndex::npos.
     std::size_t find_path(std::size_t hash, lang::core::ValuePath const& path) const;
-    // The plain paths read in the call by their text, found the same way.
-    struct PlainPath {
-        std::string_view text;
-        core::Expression expression;
-    };
-    std::deque<PlainPath> mPlainPaths;
-    zvx::PositionIndex mPlainPathIndex;
+    // The plain paths read in the call by their text.
+    PlainPathTable mPlainPaths;
     // The container paths read in the call, found the same way.
     std::deque<lang::core::ContainerPath> mContainers;
     zvx::PositionIndex mContainerIndex;
