@@ -36,13 +36,6 @@ struct KeyAsParsed {
     }
 };
 
-// Files a parsed value path under the storage of the equal paths read before it.
-struct SharedPathKey {
-    lang::core::ValuePath operator()(lang::core::ValuePath const& path) const {
-        return parse::shared_path(path);
-    }
-};
-
 // Makes a subsystem's identity from its parsed container path, sharing the elements with the
 // equal container paths read before it.
 struct SubsystemKey {

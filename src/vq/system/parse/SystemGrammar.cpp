@@ -19,11 +19,11 @@ void transform(Notes& target, NotesV const& parsed) {
 }
 
 void transform(Values& target, ValuesV&& parsed) {
-    insert_keyed(target, std::move(parsed), SharedPathKey());
+    insert_keyed(target, std::move(parsed));
 }
 
 void transform(Observables& target, ObservablesV&& parsed) {
-    insert_keyed(target, std::move(parsed), SharedPathKey());
+    insert_keyed(target, std::move(parsed));
 }
 
 void transform(SubsystemInstances& target, SubsystemInstancesV&& parsed) {

@@ -8,6 +8,7 @@
 #include <vq/system/parse/SystemGrammar.hpp>
 
 #include <boost/fusion/include/std_pair.hpp>
+#include <boost/phoenix/bind/bind_function.hpp>
 #include <boost/phoenix/core.hpp>
 #include <boost/phoenix/operator.hpp>
 
@@ -66,7 +67,10 @@ SystemGrammar<Iterator>::SystemGrammar()
     mSampleHit = mSampleHitV;
     mValue = mConstantValue | mParameter | mDerivedParameter | mContinuous | mDiscrete | mInput |
              mMode | mDelayed | mDiscreteExplicit | mCache | mIntermediate | mSampleHit;
-    mValuesV = '{' >> *(valuePath >> mValue) >> '}';
+    // A key shares the storage of the equal paths read before it as soon as it is read, while
+    // those are still in the cache, instead of when its section is filed.
+    mKeyPath = valuePath[_val = boost::phoenix::bind(&parse::shared_path, _1)];
+    mValuesV = '{' >> *(mKeyPath >> mValue) >> '}';
     mValues = mValuesV;
 
     mObservableFlagsV = *('#' >> mObservableFlag);
@@ -75,7 +79,7 @@ SystemGrammar<Iterator>::SystemGrammar()
     mObservableV = mObservableFlags >> expression >> mUnitString >> mUnitString >> mPriority >>
                    expression >> mNumber >> -mNominalSource >> -int_ >> mOptionalOrigin;
     mObservable = mObservableV;
-    mObservablesV = '{' >> *(valuePath >> mObservable) >> '}';
+    mObservablesV = '{' >> *(mKeyPath >> mObservable) >> '}';
     mObservables = mObservablesV;
 
     mEquationV = expression >> *('#' >> vxId) >> -lit(';');
