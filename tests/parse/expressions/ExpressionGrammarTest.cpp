@@ -330,15 +330,19 @@ TEST(ExpressionGrammar, APlainPathIsFoundByItsText) {
             << other;
 }
 
-// However many plain paths a call reads, each is found by its own text, with its own expression.
+// However many plain paths a call reads, short or long, each is found by its own text, with its
+// own expression.
 TEST(ExpressionGrammar, EveryPlainPathOfALargeTextIsFoundByItsText) {
     auto const name = [](std::string const& text) {
         return lang::core::PathElementName(zvx::detail::VxIdCheck()(text.data(), text.size()));
     };
     constexpr int kPaths = 5000;
+    std::vector<std::string> containers;
     std::vector<std::string> texts;
-    for (int i = 0; i < kPaths; ++i)
-        texts.push_back("b" + std::to_string(i) + ".x");
+    for (int i = 0; i < kPaths; ++i) {
+        containers.push_back((i % 3 == 0 ? "a_block_of_a_longer_name" : "b") + std::to_string(i));
+        texts.push_back(containers.back() + ".x");
+    }
     vq::parse::ParseSession session;
     std::vector<Expression> expressions;
     for (int i = 0; i < kPaths; ++i) {
@@ -346,7 +350,7 @@ TEST(ExpressionGrammar, EveryPlainPathOfALargeTextIsFoundByItsText) {
         char const* const first = text.data();
         ASSERT_EQ(session.find_plain_path(first, first + text.size()), nullptr) << text;
         lang::core::ContainerPath const container(std::vector<lang::core::ContainerPathElement>{
-            {name("b" + std::to_string(i)), lang::core::PathElementIndex()}});
+            {name(containers[i]), lang::core::PathElementIndex()}});
         expressions.push_back(session.path_expression(
             lang::core::ValuePath(container, lang::core::ValueTail(name("x"), boost::none))));
         session.remember_plain_path(first, first + text.size(), expressions.back());
