@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -18,18 +19,22 @@ lang::core::ValuePath path_of(long i) {
 }
 
 // count entries of which every tenth repeats an earlier key.
-vq::core::ValuesV entries_with_repeats(long count) {
-    vq::core::ValuesV entries;
+std::vector<vq::core::ValuesV::value_type> entries_with_repeats(long count) {
+    std::vector<vq::core::ValuesV::value_type> entries;
     for (long i = 0; i < count; ++i)
         entries.emplace_back(path_of(i % 10 == 9 ? i / 2 : i), vq::core::Value());
     return entries;
 }
 
+// The entries as a values section files them while it is read.
 void KeyedInsertion(benchmark::State& state) {
-    vq::core::ValuesV const entries = entries_with_repeats(state.range(0));
+    auto const entries = entries_with_repeats(state.range(0));
     for (auto _ : state) {
+        vq::core::ValuesV section;
+        for (auto const& entry : entries)
+            section.insert(section.end(), entry);
         vq::core::Values values;
-        vq::core::insert_keyed(values, entries);
+        section.hand_over(values);
         benchmark::DoNotOptimize(values);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

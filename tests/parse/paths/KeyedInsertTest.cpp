@@ -15,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <new>
 #include <sstream>
@@ -119,22 +118,33 @@ TEST(InsertKeyed, HandedOverPairsFillTheMapAsCopiedOnesDo) {
                                   {"a", std::string(40, 'a')}, {"b.c", "bc"}, {"d", ""}}));
 }
 
-// A deque handed over is emptied as it is filed; over several batches, with repeats across
-// them, the map is the one that copied pairs give.
-TEST(InsertKeyed, HandedOverDequeIsEmptiedAndFillsTheMapAsCopiedPairsDo) {
+// A section read a few entries at a time gives the map that inserting all of its entries at once
+// gives: over several batches, with repeats across them, into an empty map and into one that
+// already holds some of its keys.
+TEST(InsertKeyed, ASectionReadEntryByEntryFillsTheMapAsInsertingItWholeDoes) {
     lang::core::ValuePathGrammar<Iterator> const grammar;
-    std::vector<std::pair<std::string, std::string>> texts;
+    std::vector<std::pair<std::string, int>> texts;
     for (int i = 0; i < 53; ++i)
-        texts.emplace_back("p" + std::to_string(i % 37), std::string(i, 'v'));
-    auto const pairs = parse_pairs<ValuePath, std::string>(grammar, texts);
-    PathMap<std::string> copied;
-    insert_keyed(copied, pairs);
-    std::deque<std::pair<ValuePath, std::string>> handedOver(pairs.begin(), pairs.end());
-    PathMap<std::string> moved;
-    insert_keyed(moved, std::move(handedOver));
-    EXPECT_TRUE(handedOver.empty());
-    EXPECT_EQ(moved.size(), 37u);
-    EXPECT_EQ(printed(moved), printed(copied));
+        texts.emplace_back("p" + std::to_string(i % 37), i);
+    auto const pairs = parse_pairs<ValuePath, int>(grammar, texts);
+    using Section = vq::core::KeyedSection<PathMap<int>, ValuePath>;
+    for (bool const startsFilled : {false, true}) {
+        SCOPED_TRACE(startsFilled ? "into a filled map" : "into an empty map");
+        PathMap<int> whole;
+        PathMap<int> entryByEntry;
+        if (startsFilled) {
+            auto const earlier = parse_pairs<ValuePath, int>(grammar, {{"p5", -1}, {"q", -2}});
+            insert_keyed(whole, earlier);
+            insert_keyed(entryByEntry, earlier);
+        }
+        insert_keyed(whole, pairs);
+        Section section;
+        for (auto const& pair : pairs)
+            section.insert(section.end(), pair);
+        section.hand_over(entryByEntry);
+        EXPECT_EQ(printed(entryByEntry), printed(whole));
+        EXPECT_EQ(entryByEntry.size(), startsFilled ? 38u : 37u);
+    }
 }
 
 TEST(InsertKeyed, SubsystemKeysFromContainerPaths) {
@@ -157,17 +167,18 @@ TEST(InsertKeyed, WorksOnTheSystemsMaps) {
     vq::core::ObservablesV observables;
     vq::core::SubsystemInstancesV instances;
     for (std::string const text : {"z", "a", "m", "a"}) {
-        values.emplace_back(parse_key<ValuePath>(valueGrammar, text), vq::core::Value());
-        observables.emplace_back(parse_key<ValuePath>(valueGrammar, text), vq::core::Observable());
-        instances.emplace_back(parse_key<ContainerPath>(containerGrammar, text),
-                               vq::core::SubsystemInstance());
+        values.insert(values.end(), {parse_key<ValuePath>(valueGrammar, text), vq::core::Value()});
+        observables.insert(observables.end(),
+                           {parse_key<ValuePath>(valueGrammar, text), vq::core::Observable()});
+        instances.insert(instances.end(), {parse_key<ContainerPath>(containerGrammar, text),
+                                           vq::core::SubsystemInstance()});
     }
     vq::core::Values valueMap;
     vq::core::Observables observableMap;
     vq::core::SubsystemInstances instanceMap;
-    insert_keyed(valueMap, values);
-    insert_keyed(observableMap, observables);
-    insert_keyed(instanceMap, instances, SubsystemKey());
+    values.hand_over(valueMap);
+    observables.hand_over(observableMap);
+    instances.hand_over(instanceMap);
     std::vector<std::string> const expected = {"z", "a", "m"};
     auto keys = [](auto const& map) {
         std::vector<std::string> result;

@@ -19,15 +19,15 @@ void transform(Notes& target, NotesV const& parsed) {
 }
 
 void transform(Values& target, ValuesV&& parsed) {
-    insert_keyed(target, std::move(parsed));
+    parsed.hand_over(target);
 }
 
 void transform(Observables& target, ObservablesV&& parsed) {
-    insert_keyed(target, std::move(parsed));
+    parsed.hand_over(target);
 }
 
 void transform(SubsystemInstances& target, SubsystemInstancesV&& parsed) {
-    insert_keyed(target, std::move(parsed), SubsystemKey());
+    parsed.hand_over(target);
 }
 
 void transform(unsigned long& note, NullNoteType const&) {
