@@ -317,16 +317,16 @@ TEST(ExpressionGrammar, APlainPathIsFoundByItsText) {
     vq::parse::ParseSession session;
     std::string const text = "a.b.c + a.b.d";
     char const* const first = text.data();
-    EXPECT_EQ(session.find_plain_path(first, first + 5), nullptr);
+    EXPECT_EQ(session.find_plain_path({first, first + 5}), nullptr);
     Expression const expression = session.path_expression(path);
-    session.remember_plain_path(first, first + 5, expression);
+    session.remember_plain_path({first, first + 5}, expression);
     // Another copy of the text finds it: the text is compared, not where it lies.
     std::string const again = "a.b.c";
-    Expression const* found = session.find_plain_path(again.data(), again.data() + again.size());
+    Expression const* found = session.find_plain_path({again.data(), again.data() + again.size()});
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(&found->get<lang::core::ValuePath>(), &expression.get<lang::core::ValuePath>());
     for (std::string const other : {"a.b", "a.b.c.d", "b.b.c", "a.b.d", "a.b.C"})
-        EXPECT_EQ(session.find_plain_path(other.data(), other.data() + other.size()), nullptr)
+        EXPECT_EQ(session.find_plain_path({other.data(), other.data() + other.size()}), nullptr)
             << other;
 }
 
@@ -348,17 +348,17 @@ TEST(ExpressionGrammar, EveryPlainPathOfALargeTextIsFoundByItsText) {
     for (int i = 0; i < kPaths; ++i) {
         std::string const& text = texts[i];
         char const* const first = text.data();
-        ASSERT_EQ(session.find_plain_path(first, first + text.size()), nullptr) << text;
+        ASSERT_EQ(session.find_plain_path({first, first + text.size()}), nullptr) << text;
         lang::core::ContainerPath const container(std::vector<lang::core::ContainerPathElement>{
             {name(containers[i]), lang::core::PathElementIndex()}});
         expressions.push_back(session.path_expression(
             lang::core::ValuePath(container, lang::core::ValueTail(name("x"), boost::none))));
-        session.remember_plain_path(first, first + text.size(), expressions.back());
+        session.remember_plain_path({first, first + text.size()}, expressions.back());
     }
     for (int i = 0; i < kPaths; ++i) {
         std::string const again = texts[i];
         Expression const* found =
-            session.find_plain_path(again.data(), again.data() + again.size());
+            session.find_plain_path({again.data(), again.data() + again.size()});
         ASSERT_NE(found, nullptr) << again;
         EXPECT_EQ(&found->get<lang::core::ValuePath>(),
                   &expressions[i].get<lang::core::ValuePath>());

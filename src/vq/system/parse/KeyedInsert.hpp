@@ -23,6 +23,13 @@ struct KeyAsParsed {
     }
 };
 
+// Files a parsed value path under the storage of the equal paths read before it.
+struct SharedPathKey {
+    lang::core::ValuePath operator()(lang::core::ValuePath const& path) const {
+        return parse::shared_path(path);
+    }
+};
+
 // Makes a subsystem's identity from its parsed container path, sharing the elements with the
 // equal container paths read before it.
 struct SubsystemKey {
@@ -137,8 +144,8 @@ private:
     MakeKey mMakeKey;
 };
 
-using ValuesV = KeyedSection<Values, lang::core::ValuePath>;
-using ObservablesV = KeyedSection<Observables, lang::core::ValuePath>;
+using ValuesV = KeyedSection<Values, lang::core::ValuePath, SharedPathKey>;
+using ObservablesV = KeyedSection<Observables, lang::core::ValuePath, SharedPathKey>;
 using SubsystemInstancesV =
     KeyedSection<SubsystemInstances, lang::core::ContainerPath, SubsystemKey>;
 

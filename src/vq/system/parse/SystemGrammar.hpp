@@ -354,7 +354,6 @@ struct SystemGrammar : boost::spirit::qi::grammar<Iterator, System(), parse::Ski
     Rule<NotesV> mNotesV;
     Rule<Notes> mNotes;
     Rule<Value> mValue;
-    Rule<lang::core::ValuePath> mKeyPath;
     Rule<ValuesV> mValuesV;
     Rule<Values> mValues;
     Rule<ObservablesV> mObservablesV;

@@ -8,7 +8,6 @@
 #include <vq/system/parse/SystemGrammar.hpp>
 
 #include <boost/fusion/include/std_pair.hpp>
-#include <boost/phoenix/bind/bind_function.hpp>
 #include <boost/phoenix/core.hpp>
 #include <boost/phoenix/operator.hpp>
 
@@ -67,10 +66,7 @@ SystemGrammar<Iterator>::SystemGrammar()
     mSampleHit = mSampleHitV;
     mValue = mConstantValue | mParameter | mDerivedParameter | mContinuous | mDiscrete | mInput |
              mMode | mDelayed | mDiscreteExplicit | mCache | mIntermediate | mSampleHit;
-    // A key shares the storage of the equal paths read before it as soon as it is read, while
-    // those are still in the cache, instead of when its section is filed.
-    mKeyPath = valuePath[_val = boost::phoenix::bind(&parse::shared_path, _1)];
-    mValuesV = '{' >> *(mKeyPath >> mValue) >> '}';
+    mValuesV = '{' >> *(valuePath >> mValue) >> '}';
     mValues = mValuesV;
 
     mObservableFlagsV = *('#' >> mObservableFlag);
@@ -79,7 +75,7 @@ SystemGrammar<Iterator>::SystemGrammar()
     mObservableV = mObservableFlags >> expression >> mUnitString >> mUnitString >> mPriority >>
                    expression >> mNumber >> -mNominalSource >> -int_ >> mOptionalOrigin;
     mObservable = mObservableV;
-    mObservablesV = '{' >> *(mKeyPath >> mObservable) >> '}';
+    mObservablesV = '{' >> *(valuePath >> mObservable) >> '}';
     mObservables = mObservablesV;
 
     mEquationV = expression >> *('#' >> vxId) >> -lit(';');

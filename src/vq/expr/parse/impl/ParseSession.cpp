@@ -1,8 +1,6 @@
 #include <vq/expr/parse/impl/ParseSession.hpp>
 
 #include <cstring>
-#include <functional>
-#include <string_view>
 
 namespace vq {
 namespace parse {
@@ -103,17 +101,6 @@ core::Expression ParseSession::path_expression(lang::core::ValuePath const& path
     keep(mPathIndex, mPathExpressions, 2, 0, hash, expression);
     mPathIndex.erase(hash, found);
     return expression;
-}
-
-core::Expression const* ParseSession::find_plain_path(char const* first, char const* last) const {
-    std::size_t const size = static_cast<std::size_t>(last - first);
-    return mPlainPaths.find(first, size, std::hash<std::string_view>()({first, size}));
-}
-
-void ParseSession::remember_plain_path(char const* first, char const* last,
-                                       core::Expression const& expression) {
-    std::size_t const size = static_cast<std::size_t>(last - first);
-    mPlainPaths.insert_new(first, size, std::hash<std::string_view>()({first, size}), expression);
 }
 
 core::Expression ParseSession::constant_expression(lang::core::Constant const& constant) {

@@ -107,13 +107,16 @@ public:
     // The path's storage alone, for a path read as a key: no expression is made for it.
     lang::core::ValuePath shared_path(lang::core::ValuePath const& path);
     // The expression a plain path (identifiers joined by dots, without indices or blanks) written
-    // as [first, last) was read into before in the call, or null. Found by the text alone, so
-    // that a path read again builds nothing and compares a few bytes of text.
-    core::Expression const* find_plain_path(char const* first, char const* last) const;
-    // Remembers that the plain path written [first, last), read whole, was read into expression.
-    // The text must outlive the session: it is the text the call parses.
-    void remember_plain_path(char const* first, char const* last,
-                             core::Expression const& expression);
+    // as text was read into before in the call, or null. Found by the text alone, so that a path
+    // read again builds nothing and compares a few bytes of text.
+    core::Expression const* find_plain_path(PlainPathText const& text) const {
+        return mPlainPaths.find(text);
+    }
+    // Remembers that the plain path written as text, read whole, was read into expression. The
+    // text must outlive the session: it is the text the call parses.
+    void remember_plain_path(PlainPathText const& text, core::Expression const& expression) {
+        mPlainPaths.insert_new(text, expression);
+    }
     // The expression of a constant; equal scalars share one node.
     core::Expression constant_expression(lang::core::Constant const& constant);
 

@@ -7,12 +7,28 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace vq {
 namespace parse {
+
+// The text of a plain path, with its hash computed once for both finding and remembering it;
+// empty where no plain path was read.
+struct PlainPathText {
+    PlainPathText() noexcept = default;
+    PlainPathText(char const* first, char const* last) noexcept
+        : first(first)
+        , size(static_cast<std::size_t>(last - first))
+        , hash(std::hash<std::string_view>()(std::string_view(first, size))) {}
+
+    char const* first = nullptr;
+    std::size_t size = 0;
+    std::size_t hash = 0;
+};
 
 // The plain paths a parse call has read, each by the text it was first read from, with the
 // expression it was read into. One array of slots (open addressing, linear probing, at most three
@@ -22,40 +38,39 @@ namespace parse {
 // text: in a large text each of those is a wait for memory.
 class PlainPathTable {
 public:
-    // The expression remembered for the text [first, first + size) with this hash, or null.
-    core::Expression const* find(char const* first, std::size_t size, std::size_t hash) const {
-        if (mSlots.empty() || !is_kept(size))
+    // The expression remembered for the text, or null.
+    core::Expression const* find(PlainPathText const& text) const {
+        if (mSlots.empty() || !is_kept(text.size))
             return nullptr;
-        std::uint32_t const bits = static_cast<std::uint32_t>(hash);
+        std::uint32_t const bits = static_cast<std::uint32_t>(text.hash);
         for (std::size_t i = bits & mask();; i = (i + 1) & mask()) {
             Slot const& slot = mSlots[i];
             if (slot.empty())
                 return nullptr;
-            if (slot.hash == bits && slot.size == size &&
-                std::memcmp(slot.text(), first, size) == 0)
+            if (slot.hash == bits && slot.size == text.size &&
+                std::memcmp(slot.text(), text.first, text.size) == 0)
                 return &slot.expression;
         }
     }
 
     // Remembers expression for a text that find does not know; the text must outlive the table.
     // An empty text, or one too long to remember, is left out.
-    void insert_new(char const* first, std::size_t size, std::size_t hash,
-                    core::Expression const& expression) {
-        if (!is_kept(size))
+    void insert_new(PlainPathText const& text, core::Expression const& expression) {
+        if (!is_kept(text.size))
             return;
         if (4 * (mUsed + 1) > 3 * mSlots.size())
             grow();
-        std::uint32_t const bits = static_cast<std::uint32_t>(hash);
+        std::uint32_t const bits = static_cast<std::uint32_t>(text.hash);
         std::size_t i = bits & mask();
         while (!mSlots[i].empty())
             i = (i + 1) & mask();
         Slot& slot = mSlots[i];
         slot.hash = bits;
-        slot.size = static_cast<std::uint32_t>(size);
-        if (size <= kInlineBytes)
-            std::memcpy(slot.inlineText, first, size);
+        slot.size = static_cast<std::uint32_t>(text.size);
+        if (text.size <= kInlineBytes)
+            std::memcpy(slot.inlineText, text.first, text.size);
         else
-            slot.place = first;
+            slot.place = text.first;
         slot.expression = expression;
         ++mUsed;
     }

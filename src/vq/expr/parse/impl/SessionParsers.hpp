@@ -166,12 +166,13 @@ struct PathExpressionParser : qi::primitive_parser<PathExpressionParser<Subject>
         ParseSession* const session = ParseSession::current();
         It start = first;
         It end = first;
+        PlainPathText plainPath;
         if (session) {
             qi::skip_over(start, last, skipper);
             end = plain_path_end(start, last, skipper);
             if (end != start) {
-                if (core::Expression const* found =
-                        session->find_plain_path(&*start, &*start + (end - start))) {
+                plainPath = PlainPathText(&*start, &*start + (end - start));
+                if (core::Expression const* found = session->find_plain_path(plainPath)) {
                     boost::spirit::traits::assign_to(*found, attribute);
                     first = end;
                     return true;
@@ -182,8 +183,8 @@ struct PathExpressionParser : qi::primitive_parser<PathExpressionParser<Subject>
         if (!subject.parse(first, last, context, skipper, path))
             return false;
         core::Expression const expression = path_expression(path);
-        if (end != start && first == end)
-            session->remember_plain_path(&*start, &*start + (end - start), expression);
+        if (plainPath.size != 0 && first == end)
+            session->remember_plain_path(plainPath, expression);
         boost::spirit::traits::assign_to(expression, attribute);
         return true;
     }
