@@ -126,7 +126,18 @@ struct Slot {
     // A postfix element or a tighter infix operator follows, which a prefix operator would take
     // into its operand.
     bool tight = false;
+    // A brace follows the whole expression, and the text of this slot runs on to it without a
+    // closing parenthesis or bracket between.
+    bool braceFollows = false;
 };
+
+// A slot of the kind whose text runs on to the end of the slot around it.
+Slot operand_slot(Slot::Kind kind, Slot const& around) {
+    Slot slot;
+    slot.kind = kind;
+    slot.braceFollows = around.braceFollows;
+    return slot;
+}
 
 // The infix operator node of the given level and binding that e holds, or nullptr.
 Op const* same_level_op(Expression const& e, long key, unsigned binding) {
@@ -182,6 +193,22 @@ bool is_form_word(lang::core::ValuePath const& path) {
            words.count(boost::lexical_cast<std::string>(*id)) != 0;
 }
 
+// Whether the assertion form can take the text of this path as its keyword and the start of its
+// condition: the first name begins with the keyword, and what follows the keyword, if anything,
+// can begin an expression, which an underscore cannot. Where a brace follows, the form then reads
+// the brace as its asserts block.
+bool begins_as_assertion(lang::core::ValuePath const& path) {
+    static std::string const keyword = lang::core::literal_keyword(lang::core::keyword::Assert);
+    lang::core::PathElementName const& first =
+        path.container().empty() ? path.tail().name() : path.container().begin()->name();
+    zvx::VxId const* id = first.identifier();
+    if (!id)
+        return false;
+    std::string const& name = id->str();
+    return name.compare(0, keyword.size(), keyword) == 0 &&
+           (name.size() == keyword.size() || name[keyword.size()] != '_');
+}
+
 // The operand of a postfix form (an index, an extraction or a postfix operator), or nullptr.
 Expression const* postfix_operand_of(Expression const& e) {
     if (Op const* op = e.get_if<Op>())
@@ -232,6 +259,13 @@ public:
         mOut << '}';
     }
 
+    // An expression whose text a brace follows.
+    void before_brace(Expression const& e) {
+        Slot slot;
+        slot.braceFollows = true;
+        expression(e, slot);
+    }
+
     void assert_(Assert const& a) {
         expression(a.condition(), Slot());
         mOut << ' ' << a.type() << " \"" << a.message_id().str() << "\" \""
@@ -272,8 +306,8 @@ private:
         mOut << (enclose ? "(" : "") << text << (enclose ? ")" : "");
     }
 
-    void print(lang::core::ValuePath const& path, Slot const&) {
-        if (is_form_word(path))
+    void print(lang::core::ValuePath const& path, Slot const& slot) {
+        if (is_form_word(path) || (slot.braceFollows && begins_as_assertion(path)))
             mOut << '(' << path << ')';
         else
             mOut << path;
@@ -289,7 +323,7 @@ private:
             return;
         case OpForm::Prefix:
             mOut << syntax.token;
-            expression(op.operands()[0], {Slot::PrefixOperand});
+            expression(op.operands()[0], operand_slot(Slot::PrefixOperand, slot));
             return;
         case OpForm::Postfix:
             print_postfix(op, op.operands()[0], slot);
@@ -307,8 +341,9 @@ private:
         long const key = lang::core::op::precidence(top.id());
         unsigned const binding = lang::core::op::binding(top.id());
         bool const high = key < prefix_key();
-        Slot left{Slot::InfixLeft, key, binding, high && slot.signedLiteral, high};
-        Slot const right{Slot::InfixRight, key, binding, high, false};
+        Slot left{Slot::InfixLeft,  key, binding, high && slot.signedLiteral, high,
+                  slot.braceFollows};
+        Slot const right{Slot::InfixRight, key, binding, high, false, slot.braceFollows};
         if (binding == 2) {
             Op const* node = &top;
             for (;;) {
@@ -342,7 +377,8 @@ private:
             chain.push_back(innermost);
             innermost = next;
         }
-        expression(*innermost, {Slot::PostfixOperand, 0, 0, slot.signedLiteral, true});
+        expression(*innermost,
+                   {Slot::PostfixOperand, 0, 0, slot.signedLiteral, true, slot.braceFollows});
         for (auto element = chain.rbegin(); element != chain.rend(); ++element)
             visit_alternative(
                 **element, [&](auto const& form) { postfix_element(form); },
@@ -389,9 +425,11 @@ private:
     template <class Other>
     void postfix_element(Other const&) {} // only the forms above have an operand of their own
 
+    // The middle operand is followed by the colon, so only the first and the last reach on to
+    // what follows the conditional.
     template <lang::core::ConditionalId Kind>
     void print(lang::core::tmpl::ConditionalNode<Expression, Kind> const& conditional,
-               Slot const&) {
+               Slot const& slot) {
         // The texts the conditional grammar reads.
         std::string const word = " " +
                                  (Kind == lang::core::ConditionalId::Conditional
@@ -399,11 +437,11 @@ private:
                                       : lang::core::array_conditional_keyword()) +
                                  " ";
         Expressions const& operands = conditional.operands();
-        expression(operands[0], {Slot::Condition});
+        expression(operands[0], operand_slot(Slot::Condition, slot));
         mOut << word;
         expression(operands[1], Slot());
         mOut << " : ";
-        expression(operands[2], Slot());
+        expression(operands[2], operand_slot(Slot::Whole, slot));
     }
 
     void print(Time, Slot const&) {
@@ -570,7 +608,7 @@ private:
     void print(Assertion const& assertion, Slot const&) {
         keyword(lang::core::keyword::Assert);
         mOut << ' ';
-        expression(assertion.condition(), Slot());
+        before_brace(assertion.condition());
         mOut << " {";
         lang::core::write_joined(mOut, assertion.asserts().begin(), assertion.asserts().end(), " ",
                                  [this](std::ostream&, Assert const& a) { assert_(a); });
@@ -615,6 +653,12 @@ private:
 std::ostream& operator<<(std::ostream& out, Expression const& expression) {
     return lang::core::write_whole(out, expression, [](std::ostream& text, Expression const& e) {
         Printer(text).expression(e, Slot());
+    });
+}
+
+std::ostream& write_before_brace(std::ostream& out, Expression const& expression) {
+    return lang::core::write_whole(out, expression, [](std::ostream& text, Expression const& e) {
+        Printer(text).before_brace(e);
     });
 }
 

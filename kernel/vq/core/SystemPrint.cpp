@@ -98,6 +98,8 @@ struct ValueWriter {
         write_origin(out, v.origin());
     }
     void operator()(Mode const& v) const {
+        // An origin set never reads as an asserts block, so the condition before it needs no
+        // enclosing.
         out << "Mode " << v.expression();
         if (!v.origins().empty())
             write_origin_set(out << ' ', v.origins());
@@ -207,7 +209,7 @@ void write_events(std::ostream& out, Vector<Event> const& events, unsigned long 
 // The else-chain is walked in a loop, so that long chains print at any length.
 void write_event(std::ostream& out, Event const& event, unsigned long indent) {
     for (Event const* current = &event;;) {
-        out << "when " << current->condition() << ' ';
+        write_before_brace(out << "when ", current->condition()) << ' ';
         write_block(
             out, current->equations(), indent,
             [](std::ostream& out, Equation const& e, unsigned long) { write_equation(out, e); });

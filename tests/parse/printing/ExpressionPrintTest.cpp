@@ -4,6 +4,7 @@
 
 #include <boost/lexical_cast.hpp>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,39 @@ TEST(ExpressionPrint, PathsNamedLikeAFormWordAreEnclosed) {
         {"catalog < 1", "catalog < 1"},
         {"cat.x < 1", "cat.x < 1"},
     });
+}
+
+// Before a brace, as an event's condition, the assertion form would read a path that begins with
+// its keyword on to the brace; elsewhere such a path prints as it is.
+TEST(ExpressionPrint, PathsThatBeginWithTheAssertionKeywordAreEnclosedBeforeABrace) {
+    struct BraceCase {
+        std::string text;
+        std::string print;
+        std::string beforeBrace;
+    };
+    std::vector<BraceCase> const cases = {
+        {"assertx", "assertx", "(assertx)"},
+        {"assert1 + a", "assert1 + a", "(assert1) + a"},
+        {"a + assertx * b", "a + assertx * b", "a + (assertx) * b"},
+        {"-assertx'", "-assertx'", "-(assertx)'"},
+        {"assertx.y[1]", "assertx.y[1]", "(assertx.y)[1]"},
+        {"assert{1}", "(assert){1}", "(assert){1}"},
+        {"c ? assertx : assertx", "c ? assertx : assertx", "c ? assertx : (assertx)"},
+        {"sin(assertx)", "sin(assertx)", "sin(assertx)"},
+        {"assert (assertx) {}", "assert (assertx) {}", "assert (assertx) {}"},
+        {"assert_x", "assert_x", "assert_x"},
+        {"\"assertx\"", "\"assertx\"", "\"assertx\""},
+    };
+    for (BraceCase const& c : cases) {
+        SCOPED_TRACE(c.text);
+        vq::core::Expression const e = parsed_expression(c.text);
+        std::ostringstream beforeBrace;
+        vq::core::write_before_brace(beforeBrace, e);
+        EXPECT_EQ(boost::lexical_cast<std::string>(e), c.print);
+        EXPECT_EQ(beforeBrace.str(), c.beforeBrace);
+        System const event = parse<System>("events { when " + beforeBrace.str() + " {} {} }");
+        EXPECT_EQ(event.events()[0].condition(), e);
+    }
 }
 
 TEST(ExpressionPrint, LongChainsPrintWithoutDeepRecursion) {

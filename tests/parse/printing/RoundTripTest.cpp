@@ -5,6 +5,12 @@
 
 #include <vq/system/parse/Read.hpp>
 
+#include <lang/core/Keyword.hpp>
+#include <lang/core/Op.hpp>
+#include <zvx/CharClass.hpp>
+
+#include <boost/lexical_cast.hpp>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -184,6 +190,37 @@ TEST(RoundTrip, LongElseChainsAndDeepEventNesting) {
     EXPECT_TRUE(round_trips<System>("events { " + nested + " }"));
 }
 
+// The names of the values 0 to count - 1 of E, as its operator<< prints them.
+template <class E>
+std::vector<std::string> printed_names(int count) {
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i)
+        names.push_back(boost::lexical_cast<std::string>(static_cast<E>(i)));
+    return names;
+}
+
+bool is_identifier(std::string const& word) {
+    return !word.empty() && zvx::is_ascii_letter(word[0]) &&
+           std::all_of(word.begin(), word.end(), zvx::is_identifier_char);
+}
+
+// The identifiers among the words of the kernel's keyword and operator tables, and the words
+// that the boolean and real literals read, which no table holds.
+std::vector<std::string> keyword_and_literal_words() {
+    namespace core = lang::core;
+    std::vector<std::string> words = {"true", "false", "nan", "NaN", "inf", "Infinity"};
+    for (int i = 0; i < core::keyword::count; ++i)
+        words.push_back(core::literal_keyword(static_cast<core::keyword::Id>(i)));
+    for (auto const& names : {printed_names<core::op::Id>(core::op::count),
+                              printed_names<core::accum::Id>(core::accum::count),
+                              printed_names<core::extrema::Id>(core::extrema::count)})
+        words.insert(words.end(), names.begin(), names.end());
+    words.erase(std::remove_if(words.begin(), words.end(),
+                               [](std::string const& word) { return !is_identifier(word); }),
+                words.end());
+    return words;
+}
+
 // Random well-formed texts of every form; each call records every expression text it makes, so
 // that a failure can be narrowed to the smallest one that fails alone.
 class TextGenerator {
@@ -258,6 +295,8 @@ private:
     }
 
     std::string leaf() {
+        if (chance(1, 8))
+            return word_path();
         return pick({"a",
                      "b.c",
                      "d(1,2).e{3,4}",
@@ -289,6 +328,13 @@ private:
                      "dot<<s>:x, 2>",
                      "(cat)",
                      "(sum)"});
+    }
+
+    // A path, in parentheses so that it is read as one, whose first name begins with a word that
+    // a form or a literal begins with; with no suffix some of these read as that form or literal.
+    std::string word_path() {
+        static std::vector<std::string> const words = keyword_and_literal_words();
+        return "(" + pick(words) + pick({"", "x", "1", "_1", "x.y", "x{1, 2}"}) + ")";
     }
 
     std::string compound(int depth) {
@@ -375,6 +421,84 @@ TEST(RoundTrip, SeededRandomSystemsOfEveryForm) {
         SystemBundle const bundle =
             vq::testing::parse<SystemBundle>("subsystems { s.t { " + text + " } }");
         EXPECT_TRUE(round_trips<SystemBundle>(vq::testing::printed(bundle)));
+    }
+}
+
+// The system text in each kind of text: alone, in a bundle and in its subsystem, and as the
+// entry of each test collection.
+void expect_round_trips_in_every_kind(std::string const& system) {
+    SCOPED_TRACE(system);
+    std::string const bundle = system + " subsystems { s.t { " + system + " } }";
+    EXPECT_TRUE(round_trips<System>(system));
+    EXPECT_TRUE(round_trips<SystemBundle>(bundle));
+    EXPECT_TRUE(round_trips<TestSystems>("k = \"v\" " + system + " --- ---"));
+    EXPECT_TRUE(round_trips<TestSystemBundles>("k.l = \"v\" " + bundle + " ---"));
+}
+
+// Paths that begin with the assertion keyword, in every place where a brace follows the
+// expression they stand in, so that the assertion form would read them on to that brace.
+TEST(RoundTrip, PathsThatBeginWithTheAssertionKeywordBeforeABrace) {
+    std::vector<std::string> const conditions = {
+        "assertx",
+        "assert1",
+        "assertx.y",
+        "assertx[1]",
+        "assertx{1, 2}",
+        "assertx'",
+        "a == assertx",
+        "assertx + 1",
+        "-assertx",
+        "!assertx.y",
+        "assertx ? c : d",
+        "c ? d : assertx",
+        "c ? assertx : d",
+        "a + assertx * b",
+        "assert.x",
+        "assert{1}",
+        "assert_x",
+        "assert (assertx) {}",
+        "(assertx)$[noevent]",
+    };
+    std::vector<std::string> const places = {
+        "events { when (C) {} {} }",
+        "events { when c {} {} else when (C) {} {} else when d { x; } {} }",
+        "events { when c { x; } { when d {} { when (C) {} {} } } }",
+        "events { when (C) { x; } {} }",
+        "equations { assert (C) {}; a == assert (C) {y error \"m\" \"t\"} }",
+        "values { m Mode assert (C) {} n Mode (C) {{null} " + O1 + "} }",
+        "constraint_equations { assert (C) {} } asserts { (C) error \"m\" \"t\" }",
+    };
+    for (std::string const& condition : conditions)
+        for (std::string const& place : places) {
+            std::string system = place;
+            for (std::size_t at; (at = system.find('C')) != std::string::npos;)
+                system.replace(at, 1, condition);
+            expect_round_trips_in_every_kind(system);
+        }
+}
+
+// Texts that read as an assertion, and paths and reals of names like keywords and literals,
+// print as they always have.
+TEST(RoundTrip, AssertionsAndNamesLikeLiteralsPrintAsBefore) {
+    struct PrintCase {
+        std::string text;
+        std::string print;
+    };
+    std::vector<PrintCase> const cases = {
+        {"events { when assertx {} {} {} when assert x {} {} {} when assert_x {} {} }",
+         "events {\n    when assert x {} {} {}\n    when assert x {} {} {}\n"
+         "    when assert_x {} {}\n}\n"},
+        {"equations { assertx {} }", "equations {\n    assert x {};\n}\n"},
+        {"equations { assert_x; assertx; nanx; nan_1; nan; NaN; nan(1); -nan; inf; -Infinity }",
+         "equations {\n    assert_x;\n    assertx;\n    nanx;\n    nan_1;\n    nan;\n    nan;\n"
+         "    nan(0x1);\n    -nan;\n    inf;\n    -inf;\n}\n"},
+        {"values { m Mode assertx {{null}} n Mode assert_x }",
+         "values {\n    m Mode assertx {{null}}\n    n Mode assert_x\n}\n"},
+    };
+    for (PrintCase const& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(vq::testing::printed(vq::testing::parse<System>(c.text)), c.print);
+        expect_round_trips_in_every_kind(c.text);
     }
 }
 
