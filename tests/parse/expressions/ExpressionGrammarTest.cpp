@@ -160,6 +160,29 @@ TEST(ExpressionGrammar, PrimaryFormsOfTimeEventsPathsAndParentheses) {
     });
 }
 
+// A real literal takes a name that it reads whole wherever an expression begins, so no text
+// reads back as a path of that name alone: the one text that would make it, where a word byte
+// follows a NaN's payload, is no expression. Longer names are paths.
+TEST(ExpressionGrammar, ANameThatARealLiteralReadsWholeIsNoPathAlone) {
+    expect_trees({
+        {"nan(1)x", "", ""},
+        {"NaN(1)x", "", ""},
+        {"nAn(y)z", "", ""},
+        {"-nan(1)x", "", ""},
+        {"!nan(1)x", "", ""},
+        {"y == nan(1)x", "y", "== nan(1)x"},
+        {"nan(1)", "nan(0x1)", ""},
+        {"nan(1) x", "nan(0x1)", "x"},
+        {"nanx", "nanx", ""},
+        {"nan_1", "nan_1", ""},
+        {"NaN1(1,2).x", "NaN1(1,2).x", ""},
+        {"infx", "infx", ""},
+        {"Infinity_", "Infinity_", ""},
+        {"inf(1)x", "inf", "(1)x"},
+        {"<>:nan", "<>:nan", ""},
+    });
+}
+
 // A primary expression tries a constant only where its first byte can begin one: every form, after
 // any whitespace, must still read as the constant grammar reads it.
 TEST(ExpressionGrammar, EveryConstantFormIsAPrimaryExpression) {

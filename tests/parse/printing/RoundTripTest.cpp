@@ -502,4 +502,30 @@ TEST(RoundTrip, AssertionsAndNamesLikeLiteralsPrintAsBefore) {
     }
 }
 
+// A real literal always takes a name it reads whole, so a path of that name alone, which only a
+// literal that a word byte follows leaves, has no text to read back from: its text is refused.
+TEST(RoundTrip, APathNamedLikeARealLiteralIsRefused) {
+    std::vector<std::string> const refused = {
+        "equations { nan(1)x }",
+        "equations { NaN(1)x }",
+        "equations { nAn(y)z }",
+        "equations { y == nan(1)x }",
+        "equations { -nan(1)x }",
+        "equations { !nan(1)x }",
+        "equations { nan(1)x == 2 }",
+        "constraint_equations { nan(1)x }",
+        "events { when c { nan(1)x } {} }",
+        "events { when nan(1)x {} {} }",
+        "values { v Delayed nan(1)x y z }",
+    };
+    for (std::string const& system : refused) {
+        SCOPED_TRACE(system);
+        std::string const bundle = "subsystems { s { " + system + " } }";
+        EXPECT_FALSE(vq::testing::accepted<System>(system));
+        EXPECT_FALSE(vq::testing::accepted<SystemBundle>(bundle));
+        EXPECT_FALSE(vq::testing::accepted<TestSystems>(system + " ---"));
+        EXPECT_FALSE(vq::testing::accepted<TestSystemBundles>(bundle + " ---"));
+    }
+}
+
 } // namespace

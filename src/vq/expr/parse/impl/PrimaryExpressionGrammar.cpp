@@ -4,6 +4,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include <string>
 #include <utility>
 
 namespace {
@@ -190,6 +191,15 @@ void transform(Expression& target, ParenthesizedV&& parsed) {
     target = parsed.tagData
                  ? Expression(Tag(std::move(parsed.expression), std::move(*parsed.tagData)))
                  : std::move(parsed.expression);
+}
+
+bool names_real_literal(lang::core::ValuePath const& path) {
+    zvx::VxId const* id = path.tail().name().identifier();
+    if (!id || !path.container().empty() || path.tail().index())
+        return false;
+    std::string const& name = id->str();
+    auto end = name.begin();
+    return parse::detail::scan_real(end, name.end()) && end == name.end();
 }
 
 } // namespace core

@@ -138,6 +138,12 @@ void transform(TagData& target, TagDataV const& parsed);
 // The tag of the expression, or the expression itself when no tag data follows it.
 void transform(Expression& target, ParenthesizedV&& parsed);
 
+// Whether the path is one identifier that a real literal reads whole (nan, inf or infinity in
+// any letter case). The literal is tried first wherever an expression begins, so only a text
+// that the literal refuses, as "nan(1)x", reads such a path, and no text reads it back: a path
+// expression of it is refused.
+bool names_real_literal(lang::core::ValuePath const& path);
+
 } // namespace core
 } // namespace vq
 

@@ -124,7 +124,8 @@ PrimaryExpressionGrammar<Iterator>::PrimaryExpressionGrammar(ExpressionGrammar<I
     mTagDataV = mNoEvent | mTimerep | mOriginGrammar.mOrigin | mOrigins | mRequireVariability |
                 mChartTransition | mNoImplicitAsserts;
     mTagData = mTagDataV;
-    mPathExpression = parse::path_expression_of(valuePath);
+    mPathExpression = parse::path_expression_of(
+        valuePath[_pass = !boost::phoenix::bind(&names_real_literal, _1)]);
     mConstantExpression =
         mConstantGrammar.mConstant[_val = boost::phoenix::bind(&parse::constant_expression, _1)];
     mParenthesizedV = '(' >> expression >> ((lit(")$[") >> mTagData >> ']') | ')');

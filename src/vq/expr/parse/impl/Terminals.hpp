@@ -27,6 +27,7 @@ spirit::ascii::digit_type const digit = spirit::ascii::digit_type();
 spirit::_val_type const _val = spirit::_val_type();
 spirit::_1_type const _1 = spirit::_1_type();
 spirit::_2_type const _2 = spirit::_2_type();
+spirit::_pass_type const _pass = spirit::_pass_type();
 
 } // namespace terminals
 } // namespace parse
