@@ -6,7 +6,6 @@ namespace vq {
 namespace parse {
 namespace {
 
-thread_local ParseSession* currentSession = nullptr;
 // Whether a ParseSession::SharingOff exists on the thread.
 thread_local bool sharingOff = false;
 
@@ -17,16 +16,12 @@ NestingLimitReached::NestingLimitReached()
 
 ParseSession::ParseSession() noexcept
     : mShares(!sharingOff)
-    , mPrevious(currentSession) {
-    currentSession = this;
+    , mPrevious(sCurrent) {
+    sCurrent = this;
 }
 
 ParseSession::~ParseSession() {
-    currentSession = mPrevious;
-}
-
-ParseSession* ParseSession::current() noexcept {
-    return currentSession;
+    sCurrent = mPrevious;
 }
 
 ParseSession::SharingOff::SharingOff() noexcept

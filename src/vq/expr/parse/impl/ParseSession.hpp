@@ -48,7 +48,7 @@ public:
 
     // The session of the calling thread's parse call, the innermost when sessions are nested;
     // null outside one, where rules parse plainly: nothing is remembered, counted or shared.
-    static ParseSession* current() noexcept;
+    static ParseSession* current() noexcept { return sCurrent; }
 
     // While one exists, the sessions its thread begins remember and share nothing: every rule
     // reads its text, every form of a choice is tried, and every path and scalar is an object of
@@ -143,6 +143,9 @@ public:
     core::Expression constant_expression(lang::core::Constant const& constant);
 
 private:
+    // Constant-initialised, so that the rules read it with one load, without a call.
+    static inline thread_local ParseSession* sCurrent = nullptr;
+
     bool const mShares;
 
     // Memo.
