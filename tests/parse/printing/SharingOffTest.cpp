@@ -3,6 +3,9 @@
 
 #include "SharingOracle.hpp"
 
+#include <support/StackThread.hpp>
+#include <support/Texts.hpp>
+
 #include <vq/core/Expression.hpp>
 
 #include <gtest/gtest.h>
@@ -111,15 +114,21 @@ TEST(SharingOff, TextsWhereSharingCouldGoWrongParseAlike) {
         "equations { a.b == 1; } values { a.b Cache a.b a.b Cache 2 }",
         "observables { o.p x \"m\" \"s\" high o.p 1 q o.p \"\" \"\" none y 2 } equations { o.p; }",
         "subsystem_instances { <a.b> a.b() <a> a.b(a.b = a.b) } equations { a.b.c == <a.b>:c; }",
+        // Brackets and braces tried as constants at every level, to near the nesting limit.
+        vq::testing::equation_system(vq::testing::nested("{", "1", "}", 500) + ";"),
+        vq::testing::equation_system(vq::testing::nested("[", "x", "]", 500) + ";"),
         // Refused texts, among them one nested past the limit.
         "values { a.b Cache a.b } equations { a.b == }",
-        "equations { " + std::string(600, '(') + "x" + std::string(600, ')') + "; }",
+        vq::testing::equation_system(vq::testing::nested("(", "x", ")", 600) + ";"),
         "equations { {1, [2, x] ; }",
     };
-    for (std::string const& text : systems) {
-        SCOPED_TRACE(text);
-        EXPECT_TRUE(vq::testing::parses_alike_without_sharing<System>(text));
-    }
+    // Deep texts need more stack than the main thread may have in a sanitized build.
+    vq::testing::run_with_stack(vq::testing::kStackForNestingLimit, [&] {
+        for (std::string const& text : systems) {
+            SCOPED_TRACE(text.substr(0, 80));
+            EXPECT_TRUE(vq::testing::parses_alike_without_sharing<System>(text));
+        }
+    });
 }
 
 } // namespace
