@@ -53,11 +53,14 @@ TEST(SharingOff, EqualPathsAndScalarsAreObjectsOfTheirOwn) {
         ParseSession const inner;
         EXPECT_FALSE(outer.shares());
         EXPECT_FALSE(inner.shares());
+        // The switch is the thread's own: the sessions of other threads share.
+        vq::testing::run_with_stack(std::size_t(1) << 20,
+                                    [] { EXPECT_TRUE(ParseSession().shares()); });
     }
     EXPECT_EQ(sharing(unshared), std::vector<bool>({false, false, false}));
     EXPECT_TRUE(unshared == shared);
+    // Once it is gone, parses share again.
     EXPECT_TRUE(ParseSession().shares());
-    // The switch is the calling thread's: the next parse shares again.
     EXPECT_EQ(sharing(vq::testing::parse<System>(text)), std::vector<bool>({true, true, true}));
 }
 
