@@ -2,10 +2,13 @@
 
 // What every text must do at the parse entry points: be refused with one of the library's
 // exceptions, leaving the target as it held, or be read into an object that prints, parses back
-// to an equal object and prints the same text again.
+// to an equal object and prints the same text again; and do the same with the parse session's
+// sharing and remembering turned off.
 
-// The round trip is the one of the printing tests; only its result type comes from GoogleTest.
+// The round trip and the comparison without sharing are those of the printing tests; only their
+// result type comes from GoogleTest.
 #include <parse/printing/RoundTrip.hpp>
+#include <parse/printing/SharingOracle.hpp>
 
 #include "StackWorker.hpp"
 
@@ -53,8 +56,14 @@ Target held_sample(std::string const& examplesDir) {
 template <class Target>
 std::string parse_fault(std::string const& text, Target const& held) {
     Target target = held;
+    auto const alikeWithoutSharing = [&] {
+        ::testing::AssertionResult const alike =
+            testing::parses_alike_without_sharing<Target>(text, held);
+        return alike ? std::string() : std::string(alike.message());
+    };
     auto const refused = [&] {
-        return std::string(target == held ? "" : "a refused text changed the target");
+        return target == held ? alikeWithoutSharing()
+                              : std::string("a refused text changed the target");
     };
     try {
         core::SystemParse()(text, target);
@@ -69,7 +78,7 @@ std::string parse_fault(std::string const& text, Target const& held) {
     }
     try {
         ::testing::AssertionResult const roundTrip = testing::round_trips<Target>(text);
-        return roundTrip ? "" : roundTrip.message();
+        return roundTrip ? alikeWithoutSharing() : roundTrip.message();
     } catch (std::exception const& error) {
         return std::string("the round trip threw: ") + error.what();
     }

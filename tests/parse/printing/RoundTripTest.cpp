@@ -1,4 +1,5 @@
 #include "RoundTrip.hpp"
+#include "SharingOracle.hpp"
 
 #include <support/Texts.hpp>
 #include <vq/expr/parse/impl/ParseSession.hpp>
@@ -19,6 +20,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -34,25 +36,35 @@ std::string read_example(std::string const& name) {
     return vq::testing::read_file(std::string(VQPARSE_EXAMPLES_DIR) + "/" + name);
 }
 
-// Every sample under examples/, read as the kind its extension names.
-TEST(RoundTrip, ExampleFiles) {
+// Calls check(Target(), text) with the text of every sample under examples/, Target the kind its
+// extension names; returns how many samples there are.
+template <class Check>
+int for_each_example(Check const& check) {
     int samples = 0;
     for (auto const& file : std::filesystem::directory_iterator(VQPARSE_EXAMPLES_DIR)) {
         std::string const name = file.path().filename().string();
         std::string const extension = file.path().extension().string();
         SCOPED_TRACE(name);
         if (extension == ".system")
-            EXPECT_TRUE(round_trips<System>(read_example(name)));
+            check(System(), read_example(name));
         else if (extension == ".bundle")
-            EXPECT_TRUE(round_trips<SystemBundle>(read_example(name)));
+            check(SystemBundle(), read_example(name));
         else if (extension == ".tests")
-            EXPECT_TRUE(round_trips<TestSystems>(read_example(name)));
+            check(TestSystems(), read_example(name));
         else if (extension == ".bundle-tests")
-            EXPECT_TRUE(round_trips<TestSystemBundles>(read_example(name)));
+            check(TestSystemBundles(), read_example(name));
         else
             continue;
         ++samples;
     }
+    return samples;
+}
+
+// Every sample under examples/, read as the kind its extension names.
+TEST(RoundTrip, ExampleFiles) {
+    int const samples = for_each_example([](auto const& kind, std::string const& text) {
+        EXPECT_TRUE(round_trips<std::decay_t<decltype(kind)>>(text));
+    });
     EXPECT_GE(samples, 5);
 }
 
@@ -175,6 +187,18 @@ TEST(RoundTrip, SampleTextsOfEveryForm) {
         EXPECT_TRUE(round_trips<System>(text));
     EXPECT_TRUE(round_trips<SystemBundle>("values { v Cache x } subsystems { a { equations "
                                           "{ x } } a.b { origin :: {null} } }"));
+}
+
+// The samples and the texts of every form read alike with the parse session's sharing and
+// remembering off: they change nothing a text parses to.
+TEST(RoundTrip, SampleTextsParseAlikeWithoutSharing) {
+    for_each_example([](auto const& kind, std::string const& text) {
+        EXPECT_TRUE(vq::testing::parses_alike_without_sharing<std::decay_t<decltype(kind)>>(text));
+    });
+    for (std::string const& text : kExpressionTexts)
+        EXPECT_TRUE(vq::testing::parses_alike_without_sharing<System>(equation_system(text)));
+    for (std::string const& text : kSystemTexts)
+        EXPECT_TRUE(vq::testing::parses_alike_without_sharing<System>(text));
 }
 
 // As long and as deep as the nesting limit allows: each else-branch is a level of its own.
@@ -525,6 +549,17 @@ TEST(RoundTrip, APathNamedLikeARealLiteralIsRefused) {
         EXPECT_FALSE(vq::testing::accepted<SystemBundle>(bundle));
         EXPECT_FALSE(vq::testing::accepted<TestSystems>(system + " ---"));
         EXPECT_FALSE(vq::testing::accepted<TestSystemBundles>(bundle + " ---"));
+    }
+}
+
+// Random texts of every form, and the bundles of them, read alike with the session's sharing off.
+TEST(RoundTrip, SeededRandomSystemsParseAlikeWithoutSharing) {
+    for (unsigned seed = 1; seed <= 150; ++seed) {
+        SCOPED_TRACE(seed);
+        std::string const text = TextGenerator(seed).system(1 + seed % 4);
+        EXPECT_TRUE(vq::testing::parses_alike_without_sharing<System>(text));
+        EXPECT_TRUE(vq::testing::parses_alike_without_sharing<SystemBundle>("subsystems { s.t { " +
+                                                                            text + " } }"));
     }
 }
 

@@ -1,8 +1,10 @@
 // Randomly damaged model texts: every one either parses, and then prints back to an equal
-// object, or is refused with an exception that leaves the target as it was. Nothing crashes,
-// nothing escapes as anything but a std::exception.
+// object, or is refused with an exception that leaves the target as it was, and does the same
+// with the parse session's sharing off. Nothing crashes, nothing escapes as anything but a
+// std::exception.
 
 #include "RoundTrip.hpp"
+#include "SharingOracle.hpp"
 
 #include <gtest/gtest.h>
 #include <support/Texts.hpp>
@@ -50,6 +52,7 @@ void check_mutations(std::string const& sample, unsigned seed, int rounds) {
         std::string text = sample;
         for (int edits = 1 + round % 3; edits > 0; --edits)
             text = mutated(text, random);
+        EXPECT_TRUE(vq::testing::parses_alike_without_sharing(text, before));
         try {
             Target parsed;
             vq::core::SystemParse()(text, parsed);

@@ -4,6 +4,7 @@
 // only by grammar definition headers.
 
 #include <vq/expr/parse/impl/KeywordTable.hpp>
+#include <vq/expr/parse/impl/ParseSession.hpp>
 #include <vq/expr/parse/impl/Rule.hpp>
 
 #include <boost/spirit/home/qi/parser.hpp>
@@ -25,7 +26,8 @@ namespace parse {
 // next byte is read once; only the forms filed under it are tried, in the order they were added,
 // from the position where the choice stands, and the first that matches gives the result. This
 // accepts, yields and throws exactly what the alternative of all forms would, each behind a test
-// of its first byte, without the tests of the forms that cannot match.
+// of its first byte, without the tests of the forms that cannot match. In a session that shares
+// nothing it is that alternative: every form is tried, in the order they were added.
 template <class Attribute>
 class FirstByteChoice : public qi::primitive_parser<FirstByteChoice<Attribute>> {
 public:
@@ -50,6 +52,13 @@ public:
     bool parse(Iterator& first, Iterator const& last, Context&, ChoiceSkipper const& skipper,
                Target& target) const {
         static_assert(std::is_same<Target, Attribute>::value, "the choice parses its attribute");
+        ParseSession const* const session = ParseSession::current();
+        if (session && !session->shares()) {
+            for (Form const& form : mEveryForm)
+                if (form.parse(form.rule, first, last, skipper, target))
+                    return true;
+            return false;
+        }
         Iterator next = first;
         qi::skip_over(next, last, skipper);
         if (next == last)
@@ -82,6 +91,7 @@ private:
         // A rule's operator& is Spirit's and-predicate.
         void const* const rule = std::addressof(form);
         Form const entry{rule, &parse_form<T>, keyword};
+        mEveryForm.push_back(entry);
         for (char const byte : firstBytes) {
             std::vector<Form>& forms = mForms[static_cast<unsigned char>(byte)];
             if (forms.empty() || forms.back().rule != rule)
@@ -109,6 +119,7 @@ private:
     }
 
     std::array<std::vector<Form>, 256> mForms;
+    std::vector<Form> mEveryForm; // in the order they were added
 };
 
 } // namespace parse

@@ -6,7 +6,8 @@ namespace vq {
 namespace parse {
 namespace {
 
-thread_local ParseSession* currentSession = nullptr;
+// Whether a ParseSession::SharingOff exists on the thread.
+thread_local bool sharingOff = false;
 
 } // namespace
 
@@ -14,16 +15,22 @@ NestingLimitReached::NestingLimitReached()
     : std::runtime_error("nesting limit reached") {}
 
 ParseSession::ParseSession() noexcept
-    : mPrevious(currentSession) {
-    currentSession = this;
+    : mShares(!sharingOff)
+    , mPrevious(sCurrent) {
+    sCurrent = this;
 }
 
 ParseSession::~ParseSession() {
-    currentSession = mPrevious;
+    sCurrent = mPrevious;
 }
 
-ParseSession* ParseSession::current() noexcept {
-    return currentSession;
+ParseSession::SharingOff::SharingOff() noexcept
+    : mWasOff(sharingOff) {
+    sharingOff = true;
+}
+
+ParseSession::SharingOff::~SharingOff() {
+    sharingOff = mWasOff;
 }
 
 // ---- Memo ----------------------------------------------------------------------------------
@@ -64,6 +71,8 @@ void keep(zvx::PositionIndex& index, std::deque<T>& kept, std::size_t stride, st
 } // namespace
 
 lang::core::ContainerPath ParseSession::shared_container(lang::core::ContainerPath const& path) {
+    if (!mShares)
+        return path;
     std::size_t const hash = path.hash();
     std::size_t const found = mContainerIndex.find(
         hash, [&](std::size_t position) { return mContainers[position] == path; });
@@ -74,6 +83,8 @@ lang::core::ContainerPath ParseSession::shared_container(lang::core::ContainerPa
 }
 
 lang::core::ValuePath ParseSession::shared_path(lang::core::ValuePath const& path) {
+    if (!mShares)
+        return path;
     std::size_t const hash = hash_value(path);
     std::size_t const found = find_path(hash, path);
     if (found != zvx::PositionIndex::npos)
@@ -87,6 +98,8 @@ std::size_t ParseSession::find_path(std::size_t hash, lang::core::ValuePath cons
 }
 
 core::Expression ParseSession::path_expression(lang::core::ValuePath const& path) {
+    if (!mShares)
+        return core::Expression(path);
     std::size_t const hash = hash_value(path);
     std::size_t const found = find_path(hash, path);
     if (found == zvx::PositionIndex::npos) {
@@ -105,7 +118,7 @@ core::Expression ParseSession::path_expression(lang::core::ValuePath const& path
 
 core::Expression ParseSession::constant_expression(lang::core::Constant const& constant) {
     lang::core::ScalarConstant const* scalar = constant.get_if<lang::core::ScalarConstant>();
-    if (!scalar)
+    if (!mShares || !scalar)
         return core::Expression(constant);
     ScalarKey const key = scalar->visit([&](auto value) {
         std::uint64_t bits = 0;

@@ -48,7 +48,26 @@ public:
 
     // The session of the calling thread's parse call, the innermost when sessions are nested;
     // null outside one, where rules parse plainly: nothing is remembered, counted or shared.
-    static ParseSession* current() noexcept;
+    static ParseSession* current() noexcept { return sCurrent; }
+
+    // While one exists, the sessions its thread begins remember and share nothing: every rule
+    // reads its text, every form of a choice is tried, and every path and scalar is an object of
+    // its own, as if nothing had been read before; the nesting is counted as always. For tests,
+    // which compare a parse with sharing against one without.
+    class SharingOff {
+    public:
+        SharingOff() noexcept;
+        ~SharingOff();
+        SharingOff(SharingOff const&) = delete;
+        SharingOff& operator=(SharingOff const&) = delete;
+
+    private:
+        bool mWasOff;
+    };
+
+    // Whether the session remembers and shares what it reads: false where it began while a
+    // SharingOff existed on its thread.
+    bool shares() const noexcept { return mShares; }
 
     // ---- Memo: what a memoized rule read at a position ------------------------------------
     //
@@ -99,6 +118,8 @@ public:
     // and for which isPath(path) holds, or null: a container is found before it is built.
     template <class IsPath>
     lang::core::ContainerPath const* find_container(std::size_t hash, IsPath const& isPath) const {
+        if (!mShares)
+            return nullptr;
         std::size_t const found = mContainerIndex.find(
             hash, [&](std::size_t position) { return isPath(mContainers[position]); });
         return found == zvx::PositionIndex::npos ? nullptr : &mContainers[found];
@@ -110,17 +131,23 @@ public:
     // as text was read into before in the call, or null. Found by the text alone, so that a path
     // read again builds nothing and compares a few bytes of text.
     core::Expression const* find_plain_path(PlainPathText const& text) const {
-        return mPlainPaths.find(text);
+        return mShares ? mPlainPaths.find(text) : nullptr;
     }
     // Remembers that the plain path written as text, read whole, was read into expression. The
     // text must outlive the session: it is the text the call parses.
     void remember_plain_path(PlainPathText const& text, core::Expression const& expression) {
-        mPlainPaths.insert_new(text, expression);
+        if (mShares)
+            mPlainPaths.insert_new(text, expression);
     }
     // The expression of a constant; equal scalars share one node.
     core::Expression constant_expression(lang::core::Constant const& constant);
 
 private:
+    // Constant-initialised, so that the rules read it with one load, without a call.
+    static inline thread_local ParseSession* sCurrent = nullptr;
+
+    bool const mShares;
+
     // Memo.
     struct KeyHash {
         std::size_t operator()(Key const& key) const noexcept { return boost::hash_value(key); }

@@ -15,7 +15,8 @@
 // counting parser stands where the construct's contents are read, after its opening token, so
 // that a construct tried and refused at its first token counts nothing.
 //
-// Outside a session each parses exactly as the parser it wraps.
+// Outside a session each parses exactly as the parser it wraps; in a session that shares nothing
+// (ParseSession::SharingOff), all but the counting one do.
 
 #include <vq/expr/parse/impl/ParseSession.hpp>
 #include <vq/expr/parse/impl/Rule.hpp>
@@ -66,7 +67,7 @@ struct MemoizedParser : qi::unary_parser<MemoizedParser<Subject, What>> {
     bool parse(It& first, It const& last, Context& context, Skipper const& skipper,
                Attribute& attribute) const {
         ParseSession* session = ParseSession::current();
-        if (!session || (nestsAt && !nestsAt(first, last)))
+        if (!session || !session->shares() || (nestsAt && !nestsAt(first, last)))
             return subject.parse(first, last, context, skipper, attribute);
         using Value = std::remove_const_t<Attribute>;
         char const* const position = first == last ? nullptr : &*first;
@@ -167,7 +168,7 @@ struct PathExpressionParser : qi::primitive_parser<PathExpressionParser<Subject>
         It start = first;
         It end = first;
         PlainPathText plainPath;
-        if (session) {
+        if (session && session->shares()) {
             qi::skip_over(start, last, skipper);
             end = plain_path_end(start, last, skipper);
             if (end != start) {
