@@ -86,7 +86,13 @@ void transform(Constant& target, TypedArrayV const& parsed) {
 }
 
 void transform(Tuple& target, Constants const& parsed) {
-    target = Tuple(parsed);
+    // A few elements move to a block of their exact size, out of the room the list grew into:
+    // tuples nested as deep as the limit allows are each held while the outer ones are read.
+    constexpr std::size_t kExactlyKept = 4;
+    if (parsed.size() <= kExactlyKept && parsed.size() < parsed.capacity())
+        target = Tuple(Constants(parsed.begin(), parsed.end()));
+    else
+        target = Tuple(parsed);
 }
 
 } // namespace core
