@@ -5,20 +5,16 @@
 #include <support/MemoryShapes.hpp>
 #include <support/PeakMemory.hpp>
 
-#include <vq/system/parse/SystemParse.hpp>
-
 #include <benchmark/benchmark.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <exception>
 #include <string>
 
 namespace {
 
 using vq::testing::MemoryShape;
-using vq::testing::ShapeTarget;
 
 // What the child reports through its pipe.
 struct Measured {
@@ -27,40 +23,13 @@ struct Measured {
     bool refused = false;
 };
 
-template <class Target>
-bool parse_and_hold(std::string const& text, Target& target) {
-    try {
-        vq::core::SystemParse()(text, target);
-        return false;
-    } catch (std::exception const&) {
-        return true;
-    }
-}
-
 Measured measure(MemoryShape const& shape, long size) {
     Measured measured;
     std::string const text = vq::testing::shape_text(shape, size);
     measured.textBytes = static_cast<long>(text.size());
-    vq::core::System system;
-    vq::core::SystemBundle bundle;
-    vq::core::TestSystems tests;
-    vq::core::TestSystemBundles bundleTests;
-    measured.growthBytes = vq::testing::peak_resident_growth([&] {
-        switch (shape.target) {
-        case ShapeTarget::System:
-            measured.refused = parse_and_hold(text, system);
-            break;
-        case ShapeTarget::Bundle:
-            measured.refused = parse_and_hold(text, bundle);
-            break;
-        case ShapeTarget::TestSystems:
-            measured.refused = parse_and_hold(text, tests);
-            break;
-        case ShapeTarget::TestSystemBundles:
-            measured.refused = parse_and_hold(text, bundleTests);
-            break;
-        }
-    });
+    vq::testing::ParsedShape parsed;
+    measured.growthBytes = vq::testing::peak_resident_growth(
+        [&] { measured.refused = !vq::testing::parse_shape(shape, text, parsed); });
     return measured;
 }
 

@@ -7,6 +7,9 @@
 
 #include <support/Texts.hpp>
 
+#include <vq/system/parse/SystemParse.hpp>
+
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -107,6 +110,37 @@ inline std::vector<MemoryShape> const& memory_shapes() {
          T::System, true, false, "values {\n", "  c{i}.v ConstantValue " + tuples + "\n", "}\n"},
     };
     return shapes;
+}
+
+// What texts of the shapes parse to, held while their memory is measured.
+struct ParsedShape {
+    core::System system;
+    core::SystemBundle bundle;
+    core::TestSystems tests;
+    core::TestSystemBundles bundleTests;
+};
+
+// Parses text as the shape's target into parsed; false when the parse refuses it.
+inline bool parse_shape(MemoryShape const& shape, std::string const& text, ParsedShape& parsed) {
+    try {
+        switch (shape.target) {
+        case ShapeTarget::System:
+            core::SystemParse()(text, parsed.system);
+            break;
+        case ShapeTarget::Bundle:
+            core::SystemParse()(text, parsed.bundle);
+            break;
+        case ShapeTarget::TestSystems:
+            core::SystemParse()(text, parsed.tests);
+            break;
+        case ShapeTarget::TestSystemBundles:
+            core::SystemParse()(text, parsed.bundleTests);
+            break;
+        }
+        return true;
+    } catch (std::exception const&) {
+        return false;
+    }
 }
 
 } // namespace testing
