@@ -243,6 +243,15 @@ def memory_section(results):
             "growth of the resident set during the parse (each shape in a process of its own), and "
             "that growth divided by the text's size. The dense shapes are chains, lists and "
             "nestings as long as the text or the nesting limit allows.\n\n"
+            "Where the bytes go (heaptrack; sizes of the allocator's blocks, which add 8 bytes to "
+            "a request and round it up to 16, at least 32): an expression node takes 48 bytes and "
+            "an operator's list of one or two operands 32 or 48 more, so a postfix or prefix "
+            "operator of one byte costs 80; an index `[1]` adds a shared block for the indexed "
+            "expression and a list of the indices; a value path takes 112 bytes, 40 of them its "
+            "last element's name, and each container path element 64; a constant 56 in a list and "
+            "a tuple 32 more. While an expression is read, each position a memoized rule matched "
+            "8 bytes or more at takes a slot of 48 bytes (96 for a constant), in a table at most "
+            "half full.\n\n"
             + table(["Shape", "Entry", "Text (MB)", "Peak growth (MB)", "Growth ÷ text"], rows))
 
 
