@@ -11,8 +11,20 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
+
+namespace vq {
+namespace testing {
+
+// A shape shows as its name in the names of the tests, not as its bytes.
+void PrintTo(MemoryShape const& shape, std::ostream* out) {
+    *out << shape.name;
+}
+
+} // namespace testing
+} // namespace vq
 
 namespace {
 
