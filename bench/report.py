@@ -223,6 +223,38 @@ def keyed_section(results):
             + table(["Entries", "Time (ms)", "ns per entry"], rows))
 
 
+def memory_section(results):
+    rows = []
+    for key, run in results.runs.items():
+        if len(key) != 3 or key[0] != "PeakMemory":
+            continue
+        run = results.get(*key)
+        if run is None:
+            rows.append([key[1], "", results.error(*key), "", ""])
+            continue
+        label = run.get("label", "")
+        dense = label.startswith("dense: ")
+        rows.append([key[1] + (" (dense)" if dense else ""),
+                     "`%s`" % (label[len("dense: "):] if dense else label),
+                     significant(run["text_bytes"] / MB), significant(run["peak_growth_bytes"] / MB),
+                     significant(run["growth"])])
+    return ("## Peak memory\n\n"
+            "Texts of about 10 MB, each made of one shape of entry, parsed and held: the peak "
+            "growth of the resident set during the parse (each shape in a process of its own), and "
+            "that growth divided by the text's size. The dense shapes are chains, lists and "
+            "nestings as long as the text or the nesting limit allows.\n\n"
+            "Where the bytes go (heaptrack; sizes of the allocator's blocks, which add 8 bytes to "
+            "a request and round it up to 16, at least 32): an expression node takes 48 bytes and "
+            "an operator's list of one or two operands 32 or 48 more, so a postfix or prefix "
+            "operator of one byte costs 80; an index `[1]` adds a shared block for the indexed "
+            "expression and a list of the indices; a value path takes 112 bytes, 40 of them its "
+            "last element's name, and each container path element 64; a constant 56 in a list and "
+            "a tuple 32 more. While an expression is read, each position a memoized rule matched "
+            "8 bytes or more at takes a slot of 48 bytes (96 for a constant), in a table at most "
+            "half full.\n\n"
+            + table(["Shape", "Entry", "Text (MB)", "Peak growth (MB)", "Growth ÷ text"], rows))
+
+
 def machine_section(results):
     context = results.context
     load = context.get("load_avg")
@@ -245,9 +277,10 @@ def report(results):
         "`vqparse_bench` (Google Benchmark) measures how fast the library parses: generated "
         "texts of each kind, the same models as JSON parsed by RapidJSON and nlohmann::json for "
         "comparison, the one-time construction of each grammar, expressions nested 10 to 80 "
-        "levels deep, flat expressions, and the keyed insertion of section entries. Times are "
-        "the CPU time of the benchmark thread per parse; MB are 2^20 bytes. Other work on the "
-        "machine makes figures vary between runs.\n\n"
+        "levels deep, flat expressions, the keyed insertion of section entries, and the peak "
+        "memory of parsing texts of each shape. Times are the CPU time of the benchmark thread "
+        "per parse; MB are 2^20 bytes. Other work on the machine makes figures vary between "
+        "runs.\n\n"
         "Rerun everything and regenerate this file (it is written by `bench/report.py` from "
         "`bench/results.json`; do not edit it by hand):\n\n"
         "    bash scripts/run-benchmarks.sh\n\n"
@@ -262,6 +295,7 @@ def report(results):
         nesting_section(results),
         expressions_section(results),
         keyed_section(results),
+        memory_section(results),
     ]
     return "\n\n".join(sections) + "\n"
 

@@ -92,13 +92,6 @@ Expression apply_postfix(PostfixElementV const& element, Expression current) {
     return boost::apply_visitor(PostfixApplier(current), element);
 }
 
-void apply_postfix_chain(Expression& out, PostfixExpressionV&& parsed) {
-    Expression result = std::move(parsed.primary);
-    for (PostfixElementV const& element : parsed.elements)
-        result = apply_postfix(element, std::move(result));
-    out = std::move(result);
-}
-
 void apply_prefix(Expression& out, PrefixOpV&& parsed) {
     if (lang::core::ambiguous_op(parsed.op) && parsed.operand.id() == 0) {
         lang::core::Constant const& constant = parsed.operand.get<lang::core::Constant>();

@@ -42,11 +42,6 @@ using ExtractV = IndexV<lang::core::tmpl::Extract<Expression>, unsigned long>;
 using PostfixElementV =
     boost::variant<BlockIndexV, ArrayIndexV, ScalarIndexV, ExtractV, lang::core::op::Id>;
 
-struct PostfixExpressionV {
-    Expression primary;
-    std::vector<PostfixElementV> elements;
-};
-
 struct PrefixOpV {
     lang::core::op::Id op = lang::core::op::Uminus;
     Expression operand;
@@ -58,8 +53,7 @@ lang::core::tmpl::Op<Expression, true> make_op(lang::core::op::Id op, Expression
 
 // Folds a chain by the binding of its first operator; a chain without operators is its operand.
 void fold_infix(Expression& out, InfixChainV&& chain);
-// Applies the postfix elements left to right, each to the result of those before it.
-void apply_postfix_chain(Expression& out, PostfixExpressionV&& parsed);
+// The node a postfix element makes of the expression before it.
 Expression apply_postfix(PostfixElementV const& element, Expression current);
 // The prefix operator node, or for an ambiguous operator before a real constant, the constant
 // the operator makes of it.

@@ -43,10 +43,9 @@ private:
 
 } // namespace expression_detail
 
-// A primary expression and the postfix elements after it, converted by apply_postfix_chain, as
-// the rule of the primary expression followed by a repetition of the element rule would be; an
-// element is tried only where its first byte stands, and an operand that none follows (most do)
-// makes no chain tuple.
+// A primary expression and the postfix elements after it, each applied by apply_postfix to the
+// expression before it, as the rule of the primary expression followed by a repetition of the
+// element rule would be; an element is tried only where its first byte stands.
 template <class Iterator>
 class PostfixChain : public boost::spirit::qi::primitive_parser<PostfixChain<Iterator>> {
 public:
@@ -65,25 +64,20 @@ public:
     template <class Context, class Skipper>
     bool parse(Iterator& first, Iterator const& last, Context&, Skipper const& skipper,
                Expression& out) const {
-        Expression primary;
-        if (!mPrimary->parse(first, last, boost::spirit::unused, skipper, primary))
+        Expression current;
+        if (!mPrimary->parse(first, last, boost::spirit::unused, skipper, current))
             return false;
-        if (!mElementStart.contains(expression_detail::next_byte(first, last, skipper))) {
-            out = std::move(primary);
-            return true;
-        }
-        PostfixExpressionV chain{std::move(primary), {}};
-        for (;;) {
+        while (mElementStart.contains(expression_detail::next_byte(first, last, skipper))) {
             Iterator const start = first;
             PostfixElementV element;
-            if (!mElementStart.contains(expression_detail::next_byte(first, last, skipper)) ||
-                !mElement->parse(first, last, boost::spirit::unused, skipper, element)) {
+            if (!mElement->parse(first, last, boost::spirit::unused, skipper, element)) {
                 first = start;
                 break;
             }
-            chain.elements.push_back(std::move(element));
+            // Applied at once: a chain as long as its text keeps no list of its elements.
+            current = apply_postfix(element, std::move(current));
         }
-        apply_postfix_chain(out, std::move(chain));
+        out = std::move(current);
         return true;
     }
 

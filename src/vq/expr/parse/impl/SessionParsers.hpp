@@ -49,6 +49,10 @@ inline bool opens_bracket_or_brace(Iterator first, Iterator last) {
 
 enum class Remember { Results, Failures };
 
+// A match shorter than this is read again rather than remembered: reading it again costs a few
+// bytes, while a list as long as its text of such elements would cost a memo slot each.
+constexpr long kShortestRememberedMatch = 8;
+
 // Runs its subject at most once per position within a parse call. Remember::Results keeps what
 // the subject read; Remember::Failures, for a subject that adds to an attribute handed in, whose
 // result therefore depends on more than the position, keeps only that it failed there.
@@ -94,11 +98,13 @@ struct MemoizedParser : qi::unary_parser<MemoizedParser<Subject, What>> {
         It const start = first;
         bool const matched = subject.parse(first, last, context, skipper, attribute);
         if (position) {
-            if constexpr (What == Remember::Results)
-                session->store<Value>(key, {matched, position + (first - start),
-                                            matched ? Value(attribute) : Value()});
-            else if (!matched)
+            if constexpr (What == Remember::Results) {
+                if (!matched || first - start >= kShortestRememberedMatch)
+                    session->store<Value>(key, {matched, position + (first - start),
+                                                matched ? Value(attribute) : Value()});
+            } else if (!matched) {
                 session->store_failure(key);
+            }
         }
         return matched;
     }
