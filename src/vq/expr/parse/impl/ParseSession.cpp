@@ -13,7 +13,7 @@ thread_local ParseSession* currentSession = nullptr;
 NestingLimitReached::NestingLimitReached()
     : std::runtime_error("nesting limit reached") {}
 
-ParseSession::ParseSession() noexcept
+ParseSession::ParseSession()
     : mPrevious(currentSession) {
     currentSession = this;
 }
