@@ -202,7 +202,13 @@ TEST_F(ReadPaths, ReadsLargeFilesAndPipesWhole) {
     fs::path const pipe = mDirectory.path() / "pipe";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     std::thread writer([&] { std::ofstream(pipe.string(), std::ios::binary) << text; });
-    System const fromPipe = read<System>(pipe.string());
+    System fromPipe;
+    try {
+        vq::core::Read()(pipe.string(), fromPipe);
+    } catch (std::exception const& error) {
+        ADD_FAILURE() << error.what();
+        std::ifstream const release(pipe.string()); // the writer waits for a reader to open it
+    }
     writer.join();
     EXPECT_EQ(fromPipe, expected);
 }
