@@ -1,32 +1,52 @@
 // Parsing speed of whole texts of every kind, all built from one generated system of every
 // section: the system's parse time must grow linearly with its size, and bundles and test
 // collections must parse about as fast as the systems they hold. An expression-heavy system of
-// deep equations stands beside them.
+// deep equations stands beside them. Reading a model from a file must cost about what one
+// read() of the file into a string and the parse of that string cost together.
 
 #include <support/GeneratedExpressions.hpp>
 #include <support/GeneratedSystem.hpp>
+#include <support/Texts.hpp>
 
+#include <vq/system/parse/Read.hpp>
 #include <vq/system/parse/SystemParse.hpp>
 
 #include <benchmark/benchmark.h>
 
+#include <boost/filesystem/operations.hpp>
+#include <boost/filesystem/path.hpp>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
 #include <string>
+#include <system_error>
 
 namespace {
 
-template <class Target>
-void parse_generated(benchmark::State& state, std::string const& text) {
+// Fills a new target with fill once per iteration; bytes is the size of the text it reads.
+template <class Target, class Fill>
+void fill_each_time(benchmark::State& state, std::size_t bytes, Fill const& fill) {
     for (auto _ : state) {
         Target target;
         try {
-            vq::core::SystemParse()(text, target);
+            fill(target);
         } catch (std::exception const& error) {
             state.SkipWithError(error.what());
             break;
         }
         benchmark::DoNotOptimize(target);
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<long>(text.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<long>(bytes));
+}
+
+template <class Target>
+void parse_generated(benchmark::State& state, std::string const& text) {
+    fill_each_time<Target>(state, text.size(),
+                           [&](Target& target) { vq::core::SystemParse()(text, target); });
 }
 
 void GeneratedSystem(benchmark::State& state) {
@@ -56,6 +76,94 @@ void GeneratedTestBundles(benchmark::State& state) {
         state, vq::testing::generated_test_bundles(state.range(0), 10, 3));
 }
 
+// A generated system of 1 MB after long comment lines, about bytes in all. The parse passes over
+// comment lines many times as fast as it reads sections, so that what reading the file costs
+// besides the parse shows.
+std::string commented_system(long bytes) {
+    std::string const system = vq::testing::generated_system(1 << 20);
+    std::string const comment = "% " + std::string(1000, 'c') + "\n";
+    long const comments =
+        (bytes - static_cast<long>(system.size())) / static_cast<long>(comment.size());
+    return vq::testing::repeated(comment, comments) + system;
+}
+
+// Such a system and a temporary file holding it, removed with it.
+class CommentedFile {
+public:
+    explicit CommentedFile(long bytes)
+        : mText(commented_system(bytes))
+        , mPath(boost::filesystem::temp_directory_path() /
+                boost::filesystem::unique_path("vqparse-bench-%%%%-%%%%")) {
+        std::ofstream(mPath.string(), std::ios::binary) << mText;
+    }
+    ~CommentedFile() {
+        boost::system::error_code ignored;
+        boost::filesystem::remove(mPath, ignored);
+    }
+    CommentedFile(CommentedFile const&) = delete;
+    CommentedFile& operator=(CommentedFile const&) = delete;
+
+    std::string const& text() const { return mText; }
+    std::string path() const { return mPath.string(); }
+
+private:
+    std::string mText;
+    boost::filesystem::path mPath;
+};
+
+// About 100 MB, so that reading the file takes long enough to be told apart from parsing.
+long const kReadFileBytes = 100 << 20;
+
+CommentedFile const& commented_file() {
+    static CommentedFile const file(kReadFileBytes);
+    return file;
+}
+
+// The least a read of the file can cost: its size from fstat, then read() into a string of
+// that size.
+std::string read_by_size(std::string const& path) {
+    int const descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        throw std::system_error(errno, std::generic_category(), path);
+    struct stat status;
+    if (fstat(descriptor, &status) != 0) {
+        close(descriptor);
+        throw std::system_error(errno, std::generic_category(), path);
+    }
+    std::string text(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t done = 0;
+    while (done < text.size()) {
+        ssize_t const got = read(descriptor, &text[done], text.size() - done);
+        if (got <= 0)
+            break;
+        done += static_cast<std::size_t>(got);
+    }
+    close(descriptor);
+    text.resize(done);
+    return text;
+}
+
+void ReadFile(benchmark::State& state) {
+    CommentedFile const& file = commented_file();
+    fill_each_time<vq::core::System>(state, file.text().size(), [&](vq::core::System& target) {
+        vq::core::Read()(file.path(), target);
+    });
+}
+
+void ReadBySizeThenParse(benchmark::State& state) {
+    CommentedFile const& file = commented_file();
+    fill_each_time<vq::core::System>(state, file.text().size(), [&](vq::core::System& target) {
+        vq::core::SystemParse()(read_by_size(file.path()), target);
+    });
+}
+
+void ParseFileText(benchmark::State& state) {
+    CommentedFile const& file = commented_file();
+    fill_each_time<vq::core::System>(state, file.text().size(), [&](vq::core::System& target) {
+        vq::core::SystemParse()(file.text(), target);
+    });
+}
+
 // The 1 MB system parses often enough that a busy moment of the machine does not decide its
 // figure, against which the speed of the larger ones is judged.
 BENCHMARK(GeneratedSystem)->Arg(1 << 20)->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -68,5 +176,9 @@ BENCHMARK(GeneratedExpressions)->Arg(10 << 20)->Unit(benchmark::kMillisecond)->I
 BENCHMARK(GeneratedBundle)->Arg(10 << 20)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(GeneratedTestSystems)->Arg(10 << 20)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(GeneratedTestBundles)->Arg(10 << 20)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+BENCHMARK(ReadFile)->Arg(kReadFileBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ReadBySizeThenParse)->Arg(kReadFileBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ParseFileText)->Arg(kReadFileBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -23,6 +23,12 @@ KINDS = [
     ("GeneratedTestSystems", SYSTEM_10MB, "test systems: 20 entries"),
     ("GeneratedTestBundles", SYSTEM_10MB, "test bundles: 10 entries of a system and 3 subsystems"),
 ]
+READ_FILE_BYTES = 100 << 20
+READS = [
+    ("ReadFile", "`vq::core::Read` of the file"),
+    ("ReadBySizeThenParse", "one `read()` into a string of the file's size, then the parse"),
+    ("ParseFileText", "the parse of the text from a string"),
+]
 JSON_MODELS = [
     ("system", "GeneratedSystem", "generated system"),
     ("expressions", "GeneratedExpressions", "expression-heavy system"),
@@ -120,6 +126,26 @@ def kinds_section(results):
             "deep.\n\n"
             + table(["Text", "Requested", "Size (MB)", "Time (ms)", "MB/s", "MB/s ÷ 10 MB system"],
                     rows))
+
+
+def read_section(results):
+    baseline = results.get("ReadBySizeThenParse", READ_FILE_BYTES)
+    rows = []
+    for name, work in READS:
+        run = results.get(name, READ_FILE_BYTES)
+        if run is None:
+            rows.append([work, results.error(name, READ_FILE_BYTES), "", ""])
+            continue
+        rows.append([work, milliseconds(results, run), significant(results.mb_per_second(run)),
+                     significant(results.seconds(run) / results.seconds(baseline))
+                     if baseline else ""])
+    return ("## Reading a file\n\n"
+            "A file of %d MB that the system has cached: long comment lines, then a generated "
+            "system of 1 MB. The parse passes over comments fast, so the cost of reading shows. "
+            "Reading the file must cost about what the least read of it, one `read()` into a "
+            "string of its size, and the parse of that string cost together: a ratio of at most "
+            "1.1 in the first row.\n\n" % (READ_FILE_BYTES >> 20)
+            + table(["Work", "Time (ms)", "MB/s", "Time ÷ `read()` and parse"], rows))
 
 
 def json_section(results):
@@ -275,7 +301,7 @@ def report(results):
     sections = [
         "# Benchmarks\n\n"
         "`vqparse_bench` (Google Benchmark) measures how fast the library parses: generated "
-        "texts of each kind, the same models as JSON parsed by RapidJSON and nlohmann::json for "
+        "texts of each kind, a large file read whole, the same models as JSON parsed by RapidJSON and nlohmann::json for "
         "comparison, the one-time construction of each grammar, expressions nested 10 to 80 "
         "levels deep, flat expressions, the keyed insertion of section entries, and the peak "
         "memory of parsing texts of each shape. Times are the CPU time of the benchmark thread "
@@ -290,6 +316,7 @@ def report(results):
         "optimised (the `bench` preset is a Release build).",
         machine_section(results),
         kinds_section(results),
+        read_section(results),
         json_section(results),
         construction_section(results),
         nesting_section(results),

@@ -63,10 +63,10 @@ inline void unmap(void*, std::size_t) noexcept {}
 
 } // namespace detail
 
-// The allocator of arrays that can grow to millions of elements (the entries of a section, the
-// slots of its index). A large array is mapped in huge pages, so that filling it takes one page
-// fault per 2 MiB instead of one per 4 KiB: in a section of a million entries those faults
-// otherwise cost about as much as filing the entries. Smaller arrays come from operator new.
+// The allocator of arrays that can grow to millions of elements (section entries, index slots).
+// A large array is mapped and marked for huge pages: where Linux grants them on request (setting
+// "madvise" or "always"), filling it takes one page fault per 2 MiB instead of per 4 KiB, and a
+// section of a million entries files in less than half the time. Smaller use operator new.
 template <class T>
 class LargeArrayAllocator {
 public:

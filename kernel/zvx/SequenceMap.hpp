@@ -2,6 +2,7 @@
 
 #include <zvx/LargeArrayAllocator.hpp>
 #include <zvx/PositionIndex.hpp>
+#include <zvx/SoleHolder.hpp>
 
 #include <cstddef>
 #include <functional>
@@ -45,7 +46,7 @@ public:
 
     // Copies a shared implementation, so that changes stay in this map.
     void detach() { own(); }
-    bool is_shared() const noexcept { return mImpl.use_count() != 1; }
+    bool is_shared() const noexcept { return !is_sole_holder(mImpl); }
 
     // Makes room for n entries in all, so that a map filled with a known number of entries
     // holds no unused room.
@@ -109,7 +110,7 @@ private:
     }
 
     Impl& own() {
-        if (mImpl.use_count() != 1)
+        if (!is_sole_holder(mImpl))
             mImpl = std::make_shared<Impl>(*mImpl);
         return *mImpl;
     }

@@ -21,7 +21,7 @@ struct PartialParse {
 // Parses a prefix of text with rule; reports whether it matched and what is left.
 template <class Rule, class Attribute>
 PartialParse parse_prefix(Rule const& rule, std::string const& text, Attribute& attribute) {
-    parse::ParseSession const session;
+    parse::ParseSession session;
     parse::Iterator first = text.begin();
     bool const matched =
         boost::spirit::qi::phrase_parse(first, text.end(), rule, parse::Skipper(), attribute);

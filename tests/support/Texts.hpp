@@ -3,11 +3,13 @@
 // Texts the tests, the benchmarks and the fuzz tools build or read: repetitions, nestings and
 // whole files.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace vq {
 namespace testing {
@@ -33,6 +35,16 @@ inline std::string read_file(std::filesystem::path const& path) {
     if (!in)
         throw std::runtime_error("cannot read " + path.string());
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The entries of a directory sorted by path, so that what a test derives from their order (such
+// as random seeds) is the same on every file system.
+inline std::vector<std::filesystem::path> sorted_entries(std::filesystem::path const& directory) {
+    std::vector<std::filesystem::path> entries;
+    for (auto const& entry : std::filesystem::directory_iterator(directory))
+        entries.push_back(entry.path());
+    std::sort(entries.begin(), entries.end());
+    return entries;
 }
 
 } // namespace testing

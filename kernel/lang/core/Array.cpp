@@ -2,6 +2,8 @@
 
 #include <lang/core/ConstantError.hpp>
 
+#include <zvx/SoleHolder.hpp>
+
 #include <boost/functional/hash.hpp>
 #include <boost/lexical_cast.hpp>
 #include <boost/range/counting_range.hpp>
@@ -177,7 +179,7 @@ void Array::assign(Indexer const& positions, Array const& source, Indexer const&
                 throw_position_count_mismatch();
             if (values.empty())
                 return;
-            if (elements.use_count() > 1) {
+            if (!zvx::is_sole_holder(elements)) {
                 std::shared_ptr<T[]> copy(new T[mCount]);
                 std::copy(elements.get(), elements.get() + mCount, copy.get());
                 elements = std::move(copy);

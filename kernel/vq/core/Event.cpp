@@ -1,5 +1,7 @@
 #include <vq/core/Event.hpp>
 
+#include <zvx/SoleHolder.hpp>
+
 #include <utility>
 
 namespace vq {
@@ -20,7 +22,7 @@ struct Event::Rep {
     // long else-chain does not nest one destructor call per event.
     ~Rep() {
         std::shared_ptr<Rep> next = release_else();
-        while (next && next.use_count() == 1)
+        while (next && zvx::is_sole_holder(next))
             next = next->release_else();
     }
 

@@ -1,5 +1,7 @@
 #include <vq/core/Notes.hpp>
 
+#include <zvx/SoleHolder.hpp>
+
 namespace vq {
 namespace core {
 
@@ -11,7 +13,7 @@ Notes::NoteMap const& Notes::noteMap() const noexcept {
 Notes::NoteMap& Notes::noteMap_() {
     if (!mMap)
         mMap = std::make_shared<NoteMap>();
-    else if (mMap.use_count() != 1)
+    else if (!zvx::is_sole_holder(mMap))
         mMap = std::make_shared<NoteMap>(*mMap);
     return *mMap;
 }

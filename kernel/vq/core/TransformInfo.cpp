@@ -2,6 +2,8 @@
 
 #include <vq/core/Origin.hpp>
 
+#include <zvx/SoleHolder.hpp>
+
 #include <ostream>
 #include <utility>
 
@@ -30,7 +32,7 @@ struct TransformInfo::Rep {
     // chain does not nest one call per record.
     ~Rep() {
         std::shared_ptr<Rep> next = take_inner(*this);
-        while (next && next.use_count() == 1)
+        while (next && zvx::is_sole_holder(next))
             next = take_inner(*next);
     }
 

@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <ios>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -110,6 +113,31 @@ TYPED_TEST(ReadEveryKind, FilesThatCannotBeReadThrowAndKeepTheTarget) {
     expect_unreadable<TypeParam>("missing", (fs::current_path() / "missing").string());
 }
 
+// The system would open the file named by the part before the NUL byte.
+TYPED_TEST(ReadEveryKind, APathHoldingANulByteIsRefused) {
+    std::string const file = this->mDirectory.write("exists", Kind<TypeParam>::filled);
+    expect_unreadable<TypeParam>(file + '\0' + "other", file + "\\x00other");
+    expect_unreadable<TypeParam>(file + '\0', file + "\\x00\"");
+    CurrentDirectory const current(this->mDirectory.path());
+    expect_unreadable<TypeParam>("exists"s + '\0', "exists\\x00\"");
+}
+
+TYPED_TEST(ReadEveryKind, ARemovedCurrentDirectoryFailsRelativePathsOnly) {
+    std::string const file = this->mDirectory.write("file", Kind<TypeParam>::filled);
+    fs::path const removed = this->mDirectory.path() / "removed";
+    fs::create_directories(removed);
+    CurrentDirectory const current(removed);
+    fs::remove(removed);
+    TypeParam target = parse<TypeParam>(Kind<TypeParam>::filled);
+    TypeParam const before = target;
+    for (std::string const path : {"file", "", "../file"}) {
+        SCOPED_TRACE(path);
+        EXPECT_THROW(vq::core::Read()(path, target), fs::filesystem_error);
+        EXPECT_EQ(target, before);
+    }
+    EXPECT_EQ(read<TypeParam>(file), before);
+}
+
 TYPED_TEST(ReadEveryKind, SyntaxErrorsHoldTheFileContent) {
     using vq::testing::Refusal;
     std::string const filled = Kind<TypeParam>::filled;
@@ -164,6 +192,25 @@ TEST_F(ReadPaths, AnAbsolutePathNamesItsFile) {
     fs::create_directories(mDirectory.path() / "elsewhere");
     CurrentDirectory const current(mDirectory.path() / "elsewhere");
     EXPECT_EQ(read<System>(file), mExpected);
+}
+
+// A file far larger than a block of reading, and a pipe, whose size is not known beforehand.
+TEST_F(ReadPaths, ReadsLargeFilesAndPipesWhole) {
+    std::string const text = "notes { 1: \"" + std::string(300000, 'a') + "\" }";
+    System const expected = parse<System>(text);
+    EXPECT_EQ(read<System>(mDirectory.write("large", text)), expected);
+    fs::path const pipe = mDirectory.path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::thread writer([&] { std::ofstream(pipe.string(), std::ios::binary) << text; });
+    System fromPipe;
+    try {
+        vq::core::Read()(pipe.string(), fromPipe);
+    } catch (std::exception const& error) {
+        ADD_FAILURE() << error.what();
+        std::ifstream const release(pipe.string()); // the writer waits for a reader to open it
+    }
+    writer.join();
+    EXPECT_EQ(fromPipe, expected);
 }
 
 TEST_F(ReadPaths, BytesReachTheGrammarUnchanged) {

@@ -184,6 +184,47 @@ TEST(ScalarConstantGrammar, RealsAreCorrectlyRounded) {
     }
 }
 
+// An exponent of any length gives an infinity or a zero exactly where the value lies beyond the
+// doubles, however far the exponent and the point's place together reach past 64 bits.
+TEST(ScalarConstantGrammar, HugeExponentsGiveInfinityOrZeroByTheValue) {
+    lang::core::ScalarConstantGrammar<Iterator> const grammar;
+    std::string const longMax = "9223372036854775807";
+    std::vector<RealCase> const cases = {
+        {"11e" + longMax, kInf},
+        {"99.9e+" + longMax, kInf},
+        {"123.456e9223372036854775806", kInf},
+        {"12345678901234567890e9223372036854775800", kInf},
+        {"11e000" + longMax, kInf},
+        {"-11e" + longMax, -kInf},
+        {"0.01e-" + longMax, 0.0},
+        {"0.001e-" + longMax, 0.0},
+        {".0001e-9223372036854775806", 0.0},
+        {"0.001e-000" + longMax, 0.0},
+        {"-0.001e-" + longMax, -0.0},
+        {"0.0" + std::string(40, '0') + "1e-" + longMax, 0.0},
+        {std::string(40, '9') + ".5e+" + longMax, kInf},
+        // The boundaries where the sum just fits 64 bits.
+        {"1e" + longMax, kInf},
+        {"-1e" + longMax, -kInf},
+        {"0.1e-" + longMax, 0.0},
+        {"1e-9223372036854775808", 0.0},
+        {"0.1e" + longMax, kInf},
+        {"10e-9223372036854775808", 0.0},
+        // Exponents beyond 64 bits, and zero mantissas with huge exponents.
+        {"0.5e-99999999999999999999999", 0.0},
+        {"123.4e99999999999999999999999", kInf},
+        {"0.0e" + longMax, 0.0},
+        {"-0e-" + longMax, -0.0},
+        {"000.000e99999999999999999999", 0.0},
+    };
+    for (RealCase const& c : cases) {
+        SCOPED_TRACE(c.text);
+        ScalarConstant value;
+        ASSERT_TRUE(parse_prefix(grammar, c.text, value).matched);
+        EXPECT_EQ(value, real(c.value)) << value;
+    }
+}
+
 // What the kernel prints for a scalar reads back as the same scalar, NaN payloads included.
 TEST(ScalarConstantGrammar, ReadsBackWhatTheKernelPrints) {
     lang::core::ScalarConstantGrammar<Iterator> const grammar;

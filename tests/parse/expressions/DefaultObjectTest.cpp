@@ -11,15 +11,29 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
 
+// The forms whose default object holds a block that the first default builds and every later one
+// shares: a list of one default expression, a callee path of one default identifier. Making the
+// first may throw std::bad_alloc; making any other copies the shared block and cannot throw.
+template <class T>
+constexpr bool kSharesDefaultBlock = false;
+template <class E, class Tag>
+constexpr bool kSharesDefaultBlock<lang::core::tmpl::IndexNode<E, Tag>> = true;
+template <class E>
+constexpr bool kSharesDefaultBlock<lang::core::tmpl::Concatenate<E>> = true;
+template <class E>
+constexpr bool kSharesDefaultBlock<lang::core::tmpl::Join<E>> = true;
+template <class E, unsigned long N>
+constexpr bool kSharesDefaultBlock<lang::core::tmpl::Call<E, zvx::BasicVxIdPath<N>>> = true;
+
 template <class T>
 std::size_t allocations_of_default() {
-    static_assert(std::is_nothrow_default_constructible<T>::value ||
-                      std::is_default_constructible<T>::value,
-                  "every alternative has a default object");
+    static_assert(std::is_nothrow_default_constructible<T>::value || kSharesDefaultBlock<T>,
+                  "making a default object cannot throw");
     [[maybe_unused]] T const warmUp{}; // a first use may build a shared block once
     std::size_t const before = allocation_count();
     { [[maybe_unused]] T const object{}; }

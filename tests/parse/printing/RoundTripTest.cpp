@@ -41,9 +41,9 @@ std::string read_example(std::string const& name) {
 template <class Check>
 int for_each_example(Check const& check) {
     int samples = 0;
-    for (auto const& file : std::filesystem::directory_iterator(VQPARSE_EXAMPLES_DIR)) {
-        std::string const name = file.path().filename().string();
-        std::string const extension = file.path().extension().string();
+    for (std::filesystem::path const& file : vq::testing::sorted_entries(VQPARSE_EXAMPLES_DIR)) {
+        std::string const name = file.filename().string();
+        std::string const extension = file.extension().string();
         SCOPED_TRACE(name);
         if (extension == ".system")
             check(System(), read_example(name));

@@ -49,8 +49,8 @@ TEST(SharingOff, EqualPathsAndScalarsAreObjectsOfTheirOwn) {
         ParseSession::SharingOff const off;
         unshared = vq::testing::parse<System>(text);
         // Sessions begun while it exists, also nested ones, share nothing.
-        ParseSession const outer;
-        ParseSession const inner;
+        ParseSession outer;
+        ParseSession inner;
         EXPECT_FALSE(outer.shares());
         EXPECT_FALSE(inner.shares());
         // The switch is the thread's own: the sessions of other threads share.

@@ -66,10 +66,10 @@ void check_mutations(std::string const& sample, unsigned seed, int rounds) {
 
 TEST(Mutations, DamagedSamplesParseAndPrintBackOrAreRefusedCleanly) {
     int samples = 0;
-    for (auto const& file : std::filesystem::directory_iterator(VQPARSE_EXAMPLES_DIR)) {
-        std::string const extension = file.path().extension().string();
-        std::string const sample = read_file(file.path());
-        SCOPED_TRACE(file.path().filename().string());
+    for (std::filesystem::path const& file : vq::testing::sorted_entries(VQPARSE_EXAMPLES_DIR)) {
+        std::string const extension = file.extension().string();
+        std::string const sample = read_file(file);
+        SCOPED_TRACE(file.filename().string());
         unsigned const seed = 1000u + static_cast<unsigned>(samples);
         if (extension == ".system")
             check_mutations<vq::core::System>(sample, seed, 400);

@@ -109,6 +109,7 @@ TEST(Values, ConversionTestsThrowTheirOwnExceptions) {
     };
     for (ThrowCase const& c : std::vector<ThrowCase>{
              {"Continuous low x 0", true},
+             {"Continuous low x 0.01e-9223372036854775807", true},
              {"Continuous low x nan", true},
              {"Continuous low x -inf", false},
              {"SampleHit 0 1", true},

@@ -19,7 +19,7 @@ namespace parse {
 // way target is left as it was.
 template <class Grammar, class Target>
 void parse_text(Grammar const& grammar, std::string const& text, Target& target) {
-    ParseSession const session;
+    ParseSession session;
     Target result;
     Iterator first = text.begin();
     bool matched = false;

@@ -14,7 +14,7 @@ thread_local bool sharingOff = false;
 NestingLimitReached::NestingLimitReached()
     : std::runtime_error("nesting limit reached") {}
 
-ParseSession::ParseSession() noexcept
+ParseSession::ParseSession()
     : mShares(!sharingOff)
     , mPrevious(sCurrent) {
     sCurrent = this;

@@ -41,7 +41,7 @@ struct NestingLimitReached : std::runtime_error {
 // calls on other threads have sessions of their own, so nothing here is shared between threads.
 class ParseSession {
 public:
-    ParseSession() noexcept;
+    ParseSession();
     ~ParseSession();
     ParseSession(ParseSession const&) = delete;
     ParseSession& operator=(ParseSession const&) = delete;

@@ -49,7 +49,8 @@ double read_nan(bool negative, std::string_view text) {
 bool is_overflow(std::string_view number) {
     std::size_t const exponentAt = std::min(number.find_first_of("eE"), number.size());
     std::string_view const mantissa = number.substr(0, exponentAt);
-    // Far beyond any exponent that a double or the length of a text could offset.
+    // Far beyond any exponent that a double or the length of a text could offset, yet far enough
+    // from the limits of long long that adding the offset of the leading digit cannot overflow.
     long long const saturated = 1ll << 62;
     long long exponent = 0;
     if (exponentAt < number.size()) {
@@ -57,8 +58,9 @@ bool is_overflow(std::string_view number) {
         bool const negative = digits.front() == '-';
         if (digits.front() == '-' || digits.front() == '+')
             digits.remove_prefix(1);
-        if (std::from_chars(digits.data(), digits.data() + digits.size(), exponent).ec !=
-            std::errc())
+        std::errc const error =
+            std::from_chars(digits.data(), digits.data() + digits.size(), exponent).ec;
+        if (error != std::errc() || exponent > saturated)
             exponent = saturated;
         if (negative)
             exponent = -exponent;
