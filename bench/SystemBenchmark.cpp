@@ -3,10 +3,10 @@
 // collections must parse about as fast as the systems they hold. An expression-heavy system of
 // deep equations stands beside them.
 
+#include "ParseGenerated.hpp"
+
 #include <support/GeneratedExpressions.hpp>
 #include <support/GeneratedSystem.hpp>
-
-#include <vq/system/parse/SystemParse.hpp>
 
 #include <benchmark/benchmark.h>
 
@@ -14,20 +14,7 @@
 
 namespace {
 
-template <class Target>
-void parse_generated(benchmark::State& state, std::string const& text) {
-    for (auto _ : state) {
-        Target target;
-        try {
-            vq::core::SystemParse()(text, target);
-        } catch (std::exception const& error) {
-            state.SkipWithError(error.what());
-            break;
-        }
-        benchmark::DoNotOptimize(target);
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<long>(text.size()));
-}
+using vq::bench::parse_generated;
 
 void GeneratedSystem(benchmark::State& state) {
     parse_generated<vq::core::System>(state, vq::testing::generated_system(state.range(0)));
