@@ -4,12 +4,13 @@
 // deep equations stands beside them. Reading a model from a file must cost about what one
 // read() of the file into a string and the parse of that string cost together.
 
+#include "ParseGenerated.hpp"
+
 #include <support/GeneratedExpressions.hpp>
 #include <support/GeneratedSystem.hpp>
 #include <support/Texts.hpp>
 
 #include <vq/system/parse/Read.hpp>
-#include <vq/system/parse/SystemParse.hpp>
 
 #include <benchmark/benchmark.h>
 
@@ -27,27 +28,8 @@
 
 namespace {
 
-// Fills a new target with fill once per iteration; bytes is the size of the text it reads.
-template <class Target, class Fill>
-void fill_each_time(benchmark::State& state, std::size_t bytes, Fill const& fill) {
-    for (auto _ : state) {
-        Target target;
-        try {
-            fill(target);
-        } catch (std::exception const& error) {
-            state.SkipWithError(error.what());
-            break;
-        }
-        benchmark::DoNotOptimize(target);
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<long>(bytes));
-}
-
-template <class Target>
-void parse_generated(benchmark::State& state, std::string const& text) {
-    fill_each_time<Target>(state, text.size(),
-                           [&](Target& target) { vq::core::SystemParse()(text, target); });
-}
+using vq::bench::fill_each_time;
+using vq::bench::parse_generated;
 
 void GeneratedSystem(benchmark::State& state) {
     parse_generated<vq::core::System>(state, vq::testing::generated_system(state.range(0)));

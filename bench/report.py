@@ -281,6 +281,39 @@ def memory_section(results):
             + table(["Shape", "Entry", "Text (MB)", "Peak growth (MB)", "Growth ÷ text"], rows))
 
 
+FLOOD_SHAPES = [
+    ("values", "values `K.v Parameter real`"),
+    ("equations", "equations `K.v == 1;`"),
+    ("instances", "subsystem instances `<K.c> lib.f()`"),
+    ("subsystems", "bundle subsystems `K {}`"),
+    ("reals", "equations `x == R;`, reals R"),
+]
+FLOOD_ENTRIES = [20000, 100000]
+
+
+def flood_section(results):
+    rows = []
+    for shape, what in FLOOD_SHAPES:
+        for entries in FLOOD_ENTRIES:
+            crafted = results.get("HashFlood", shape, "crafted", entries)
+            random = results.get("HashFlood", shape, "random", entries)
+            if crafted is None or random is None:
+                failed = results.error("HashFlood", shape,
+                                       "random" if crafted else "crafted", entries)
+                rows.append([what, str(entries), failed, "", ""])
+                continue
+            rows.append([what, str(entries), milliseconds(results, crafted),
+                         milliseconds(results, random),
+                         significant(results.seconds(crafted) / results.seconds(random))])
+    return ("## Crafted keys\n\n"
+            "Texts whose keys K collide under the fixed hashes the tables used before they were "
+            "keyed (identifiers of 32 characters of one `std::hash<std::string_view>`, reals "
+            "whose bits collided in the scalar table), beside random keys of the same length: "
+            "crafted time / random time must stay at most 2 at both sizes.\n\n"
+            + table(["Text", "Entries", "Crafted (ms)", "Random (ms)", "Crafted ÷ random"],
+                    rows))
+
+
 def machine_section(results):
     context = results.context
     load = context.get("load_avg")
@@ -301,12 +334,13 @@ def report(results):
     sections = [
         "# Benchmarks\n\n"
         "`vqparse_bench` (Google Benchmark) measures how fast the library parses: generated "
-        "texts of each kind, a large file read whole, the same models as JSON parsed by RapidJSON and nlohmann::json for "
-        "comparison, the one-time construction of each grammar, expressions nested 10 to 80 "
-        "levels deep, flat expressions, the keyed insertion of section entries, and the peak "
-        "memory of parsing texts of each shape. Times are the CPU time of the benchmark thread "
-        "per parse; MB are 2^20 bytes. Other work on the machine makes figures vary between "
-        "runs.\n\n"
+        "texts of each kind, a large file read whole, the same models as JSON parsed by "
+        "RapidJSON and nlohmann::json for comparison, the one-time construction of each grammar, "
+        "expressions nested 10 to 80 "
+        "levels deep, flat expressions, the keyed insertion of section entries, texts of keys "
+        "crafted to collide, and the peak memory of parsing texts of each shape. Times are the "
+        "CPU time of the benchmark thread per parse; MB are 2^20 bytes. Other work on the "
+        "machine makes figures vary between runs.\n\n"
         "Rerun everything and regenerate this file (it is written by `bench/report.py` from "
         "`bench/results.json`; do not edit it by hand):\n\n"
         "    bash scripts/run-benchmarks.sh\n\n"
@@ -323,6 +357,7 @@ def report(results):
         expressions_section(results),
         keyed_section(results),
         memory_section(results),
+        flood_section(results),
     ]
     return "\n\n".join(sections) + "\n"
 

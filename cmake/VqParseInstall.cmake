@@ -18,4 +18,5 @@ write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/VqParseConfigVersio
     COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/VqParseConfig.cmake
               ${CMAKE_CURRENT_BINARY_DIR}/VqParseConfigVersion.cmake
+              ${PROJECT_SOURCE_DIR}/cmake/FindSodium.cmake
         DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/VqParse)

@@ -5,7 +5,8 @@
 #     scripts/install-deps.sh [tests]   that, and the tests, benchmarks, fuzzers and format check
 set -euo pipefail
 
-example_packages=(g++ cmake ninja-build libboost-dev libboost-regex-dev libboost-filesystem-dev)
+example_packages=(g++ cmake ninja-build pkg-config libboost-dev libboost-regex-dev
+                  libboost-filesystem-dev libsodium-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
                rapidjson-dev nlohmann-json3-dev)
 

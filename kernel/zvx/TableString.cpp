@@ -1,18 +1,13 @@
 #include <zvx/TableString.hpp>
 
-#include <functional>
-#include <string_view>
+#include <zvx/KeyedHash.hpp>
 
 namespace zvx {
 
-BasicTableString<char>::BasicTableString(char const* text, std::size_t size)
-    : mText(text, size)
-    , mHash(size == 0 ? 0 : std::hash<std::string_view>()(std::string_view(text, size))) {}
-
-int BasicTableString<char>::compare_(BasicTableString const& other) const noexcept {
-    if (mHash == other.mHash && mText == other.mText)
-        return 0;
-    return mText.compare(other.mText);
+std::size_t BasicTableString<char>::compute_hash() const noexcept {
+    std::size_t const hash = keyed_hash(mText.data(), mText.size());
+    mHash.store(hash, std::memory_order_relaxed);
+    return hash;
 }
 
 } // namespace zvx

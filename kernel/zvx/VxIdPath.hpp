@@ -1,10 +1,9 @@
 #pragma once
 
+#include <zvx/KeyedHash.hpp>
 #include <zvx/MessageException.hpp>
 #include <zvx/SharedVector.hpp>
 #include <zvx/VxId.hpp>
-
-#include <boost/functional/hash.hpp>
 
 #include <ostream>
 #include <string>
@@ -49,7 +48,14 @@ public:
         return a.mIds < b.mIds;
     }
     friend std::size_t hash_value(BasicVxIdPath const& path) {
-        return boost::hash_range(path.begin(), path.end());
+        // The path as written: identifiers hold no dots.
+        KeyedHashBytes hash;
+        for (VxId const& id : path) {
+            if (&id != &path[0])
+                hash.add_byte('.');
+            hash.add(id.str().data(), id.str().size());
+        }
+        return hash.value();
     }
     friend std::ostream& operator<<(std::ostream& out, BasicVxIdPath const& path) {
         char const* separator = "";

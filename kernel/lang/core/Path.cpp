@@ -2,8 +2,6 @@
 
 #include <lang/core/QuotedString.hpp>
 
-#include <boost/functional/hash.hpp>
-
 #include <ostream>
 
 namespace lang {
@@ -26,51 +24,95 @@ PathElementIndex::PathElementIndex(unsigned long index, ArraySize const& size)
     : mIndex(index)
     , mSize(size) {}
 
-std::size_t hash_value(PathElementIndex const& index) {
-    std::size_t seed = index.mIndex;
-    boost::hash_combine(seed, index.mSize);
-    return seed;
-}
-
-std::size_t hash_value(PathElementName const& name) {
-    if (zvx::VxId const* id = name.identifier())
-        return id->hash();
-    std::u16string const& text = *name.quoted();
-    std::size_t seed = 0x9e3779b9;
-    boost::hash_range(seed, text.begin(), text.end());
-    return seed;
-}
-
-std::size_t hash_element(PathElementName const& name, PathElementIndex const& index) {
-    std::size_t seed = hash_value(name);
-    boost::hash_combine(seed, index);
-    return seed;
-}
-
-std::size_t hash_value(ContainerPathElement const& element) {
-    return hash_element(element.mName, element.mIndex);
-}
-
-std::size_t hash_elements(ContainerPathElements const& elements) {
-    return boost::hash_range(elements.begin(), elements.end());
-}
-
-std::size_t hash_value(ValueTail const& tail) {
-    std::size_t seed = hash_value(tail.mName);
-    if (tail.mIndex)
-        boost::hash_combine(seed, *tail.mIndex);
-    return seed;
-}
-
+// Paths are hashed as one text each: identifiers as written, a quoted name as a marker, its
+// length and its bytes, an index other than the default as a marker and its numbers, every
+// container element followed by a dot. Identifiers hold neither dots nor markers, so the text
+// tells every path apart, and a plain path hashes as the text it is written as.
 namespace {
 
+enum Marker : unsigned char { kQuotedName = 1, kElementIndex = 2, kTailIndex = 3 };
+
+void add_index(zvx::KeyedHashBytes& hash, PathElementIndex const& index) {
+    hash.add_word(index.index());
+    hash.add_word(index.size().size());
+    for (unsigned long const dim : index.size())
+        hash.add_word(dim);
+}
+
+void add_index(zvx::KeyedHashBytes& hash, Marker marker, PathElementIndex const& index) {
+    static PathElementIndex const defaultIndex;
+    if (index == defaultIndex)
+        return;
+    hash.add_byte(marker);
+    add_index(hash, index);
+}
+
+void add_name(zvx::KeyedHashBytes& hash, PathElementName const& name) {
+    if (zvx::VxId const* id = name.identifier()) {
+        hash.add(id->str().data(), id->str().size());
+        return;
+    }
+    std::u16string const& text = *name.quoted();
+    hash.add_byte(kQuotedName);
+    hash.add_word(text.size());
+    hash.add(text.data(), text.size() * sizeof text[0]);
+}
+
+void add_tail(zvx::KeyedHashBytes& hash, ValueTail const& tail) {
+    add_name(hash, tail.name());
+    if (tail.index()) {
+        hash.add_byte(kTailIndex);
+        add_index(hash, *tail.index());
+    }
+}
+
 std::size_t hash_of(ContainerPath const& container, ValueTail const& tail) {
-    std::size_t seed = container.hash();
-    boost::hash_combine(seed, tail);
-    return seed;
+    zvx::KeyedHashBytes hash;
+    for (ContainerPathElement const& element : container)
+        add_element(hash, element.name(), element.index());
+    add_tail(hash, tail);
+    return hash.value();
 }
 
 } // namespace
+
+std::size_t hash_value(PathElementIndex const& index) {
+    zvx::KeyedHashBytes hash;
+    add_index(hash, index);
+    return hash.value();
+}
+
+std::size_t hash_value(PathElementName const& name) {
+    zvx::KeyedHashBytes hash;
+    add_name(hash, name);
+    return hash.value();
+}
+
+void add_element(zvx::KeyedHashBytes& hash, PathElementName const& name,
+                 PathElementIndex const& index) {
+    add_name(hash, name);
+    add_index(hash, kElementIndex, index);
+    hash.add_byte('.');
+}
+
+std::size_t hash_value(ContainerPathElement const& element) {
+    zvx::KeyedHashBytes hash;
+    add_element(hash, element.mName, element.mIndex);
+    return hash.value();
+}
+
+std::size_t hash_elements(ContainerPathElements const& elements) {
+    zvx::KeyedHashBytes hash;
+    for (ContainerPathElement const& element : elements)
+        add_element(hash, element.name(), element.index());
+    return hash.value();
+}
+
+std::size_t hash_value(ValueTail const& tail) {
+    zvx::KeyedHashBytes hash;
+    add_tail(hash, tail);
+    return hash.value();
+}
 
 ValuePath::ValuePath(ContainerPath const& container, ValueTail const& tail)
     : mRep(new Rep{{}, hash_of(container, tail), container, tail}) {}

@@ -2,6 +2,7 @@
 
 #include <lang/core/ArraySize.hpp>
 
+#include <zvx/KeyedHash.hpp>
 #include <zvx/SharedCount.hpp>
 #include <zvx/SharedVector.hpp>
 #include <zvx/VxId.hpp>
@@ -91,10 +92,12 @@ private:
 
 using ContainerPathElements = zvx::SharedVector<ContainerPathElement>;
 
-// The hash of a container path element of this name and index, made without the element.
-std::size_t hash_element(PathElementName const& name, PathElementIndex const& index);
-// The hash of a sequence of container path elements, shared by every key made of one: seed 0,
-// each element's hash combined in turn (boost::hash_combine), in order.
+// Feeds a container path element of this name and index, made or not, to the hash of the
+// sequence it is in (Path.cpp tells how a path is hashed).
+void add_element(zvx::KeyedHashBytes& hash, PathElementName const& name,
+                 PathElementIndex const& index);
+// The hash of a sequence of container path elements, shared by every key made of one: each
+// element fed in turn by add_element.
 std::size_t hash_elements(ContainerPathElements const& elements);
 
 // A possibly empty sequence of container path elements, in shared storage.

@@ -57,6 +57,8 @@ void write_scalar(std::ostream& out, double value) {
         out << ".0";
 }
 
+// The keyed hash of the value combined with the alternative's index: for each alternative the
+// combination is a bijection of the keyed hash, so a text can steer it no more than that hash.
 std::size_t hash_value(ScalarConstant const& scalar) noexcept {
     std::size_t seed = scalar.mValue.index();
     scalar.visit([&seed](auto s) { boost::hash_combine(seed, s); });

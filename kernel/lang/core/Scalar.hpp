@@ -2,7 +2,10 @@
 
 #include <lang/core/Type.hpp>
 
+#include <zvx/KeyedHash.hpp>
+
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <iosfwd>
 #include <type_traits>
@@ -41,14 +44,15 @@ bool identical(T a, T b) noexcept {
         return a == b;
 }
 
+// The keyed hash of a scalar's value; a real's of its bits, as it compares.
 template <class T>
 std::size_t hash_scalar(T value) noexcept {
     if constexpr (std::is_same<T, double>::value) {
-        unsigned long bits;
+        std::uint64_t bits;
         std::memcpy(&bits, &value, sizeof bits);
-        return std::hash<unsigned long>()(bits);
+        return zvx::keyed_hash_of(bits);
     } else {
-        return std::hash<T>()(value);
+        return zvx::keyed_hash_of(value);
     }
 }
 

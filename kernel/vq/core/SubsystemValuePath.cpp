@@ -1,6 +1,6 @@
 #include <vq/core/SubsystemValuePath.hpp>
 
-#include <boost/functional/hash.hpp>
+#include <zvx/KeyedHash.hpp>
 
 #include <ostream>
 
@@ -29,9 +29,10 @@ bool operator==(SubsystemValuePath const& a, SubsystemValuePath const& b) {
 }
 
 std::size_t hash_value(SubsystemValuePath const& path) {
-    std::size_t seed = hash_value(path.subsystem());
-    boost::hash_combine(seed, path.value());
-    return seed;
+    zvx::KeyedHashBytes hash;
+    hash.add_word(hash_value(path.subsystem()));
+    hash.add_word(hash_value(path.value()));
+    return hash.value();
 }
 
 std::ostream& operator<<(std::ostream& out, SubsystemValuePath const& path) {

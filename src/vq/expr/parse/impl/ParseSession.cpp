@@ -127,11 +127,7 @@ core::Expression ParseSession::constant_expression(lang::core::Constant const& c
         std::memcpy(&bits, &number, sizeof(number));
         return ScalarKey(static_cast<std::size_t>(scalar->type()), bits);
     });
-    // Mixed so that the high bits, where the whole numbers among reals differ, reach the low
-    // bits the index places by.
-    std::uint64_t hash = key.second ^ (key.first * 0x9e3779b97f4a7c15u);
-    hash = (hash ^ (hash >> 32)) * 0xd6e8feb86659fd93u;
-    hash ^= hash >> 32;
+    std::size_t const hash = hash_value(*scalar);
     std::size_t const found = mScalarIndex.find(
         hash, [&](std::size_t position) { return mScalars[position].first == key; });
     if (found != zvx::PositionIndex::npos)

@@ -149,6 +149,11 @@ private:
     bool const mShares;
 
     // Memo.
+    // Unlike the tables of paths and scalars, this one is not keyed by what the text says but
+    // by where in memory it lies: a text decides which of its positions are kept, not their
+    // addresses, which it cannot learn, and the mixing spreads consecutive addresses over the
+    // table. It is asked at nearly every position, where a keyed hash would cost about a
+    // twentieth of the parse.
     struct KeyHash {
         std::size_t operator()(Key const& key) const noexcept { return boost::hash_value(key); }
     };

@@ -2,14 +2,13 @@
 
 #include <vq/core/Expression.hpp>
 
+#include <zvx/KeyedHash.hpp>
 #include <zvx/LargeArrayAllocator.hpp>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <limits>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,7 +22,7 @@ struct PlainPathText {
     PlainPathText(char const* first, char const* last) noexcept
         : first(first)
         , size(static_cast<std::size_t>(last - first))
-        , hash(std::hash<std::string_view>()(std::string_view(first, size))) {}
+        , hash(zvx::keyed_hash(first, size)) {}
 
     char const* first = nullptr;
     std::size_t size = 0;

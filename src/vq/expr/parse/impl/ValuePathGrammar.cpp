@@ -2,8 +2,6 @@
 
 #include <vq/expr/parse/impl/ParseSession.hpp>
 
-#include <boost/functional/hash.hpp>
-
 #include <cstddef>
 #include <utility>
 
@@ -17,13 +15,13 @@ ContainerPath const* container_read_before(ValuePathV const& parsed) {
     vq::parse::ParseSession const* session = vq::parse::ParseSession::current();
     if (!session || parsed.steps.empty())
         return nullptr;
-    std::size_t hash = 0;
+    zvx::KeyedHashBytes hash;
     PathElementName const* name = &parsed.first;
     for (ValuePathStepV const& step : parsed.steps) {
-        boost::hash_combine(hash, hash_element(*name, step.index));
+        add_element(hash, *name, step.index);
         name = &step.name;
     }
-    return session->find_container(hash, [&](ContainerPath const& container) {
+    return session->find_container(hash.value(), [&](ContainerPath const& container) {
         if (container.size() != parsed.steps.size())
             return false;
         PathElementName const* elementName = &parsed.first;
