@@ -11,8 +11,6 @@
 
 #include <zvx/MessageException.hpp>
 
-#include <boost/shared_ptr.hpp>
-
 #include <array>
 #include <string>
 #include <utility>
@@ -141,11 +139,11 @@ template <class E, class Tag>
 class SizedOperand {
 public:
     SizedOperand() noexcept = default;
-    SizedOperand(boost::shared_ptr<E> operand, ArraySize const& size)
+    SizedOperand(E operand, ArraySize const& size)
         : mOperand(std::move(operand))
         , mSize(size) {}
 
-    E const& operand() const { return mOperand.get(); }
+    E const& operand() const noexcept { return mOperand; }
     ArraySize const& size() const noexcept { return mSize; }
 
     friend bool operator==(SizedOperand const& a, SizedOperand const& b) {
@@ -154,7 +152,7 @@ public:
     friend bool operator!=(SizedOperand const& a, SizedOperand const& b) { return !(a == b); }
 
 private:
-    SharedOperand<E> mOperand;
+    E mOperand;
     ArraySize mSize;
 };
 
@@ -171,11 +169,11 @@ template <class E>
 class Conversion {
 public:
     Conversion() noexcept = default;
-    Conversion(boost::shared_ptr<E> operand, type::Id type)
+    Conversion(E operand, type::Id type)
         : mOperand(std::move(operand))
         , mType(type) {}
 
-    E const& operand() const { return mOperand.get(); }
+    E const& operand() const noexcept { return mOperand; }
     type::Id type() const noexcept { return mType; }
 
     friend bool operator==(Conversion const& a, Conversion const& b) {
@@ -184,7 +182,7 @@ public:
     friend bool operator!=(Conversion const& a, Conversion const& b) { return !(a == b); }
 
 private:
-    SharedOperand<E> mOperand;
+    E mOperand;
     type::Id mType = type::Real;
 };
 
@@ -193,16 +191,16 @@ template <class E>
 class ToArray {
 public:
     ToArray() noexcept = default;
-    explicit ToArray(boost::shared_ptr<E> operand)
+    explicit ToArray(E operand)
         : mOperand(std::move(operand)) {}
 
-    E const& operand() const { return mOperand.get(); }
+    E const& operand() const noexcept { return mOperand; }
 
     friend bool operator==(ToArray const& a, ToArray const& b) { return a.mOperand == b.mOperand; }
     friend bool operator!=(ToArray const& a, ToArray const& b) { return !(a == b); }
 
 private:
-    SharedOperand<E> mOperand;
+    E mOperand;
 };
 
 // kind<dimension>(x): a reduction of the operand along one dimension; Kind is accum::Id or
@@ -211,14 +209,14 @@ template <class E, class Kind>
 class Reduction {
 public:
     Reduction() noexcept = default;
-    Reduction(Kind kind, unsigned long dimension, boost::shared_ptr<E> operand)
+    Reduction(Kind kind, unsigned long dimension, E operand)
         : mKind(kind)
         , mDimension(dimension)
         , mOperand(std::move(operand)) {}
 
     Kind kind() const noexcept { return mKind; }
     unsigned long dimension() const noexcept { return mDimension; }
-    E const& operand() const { return mOperand.get(); }
+    E const& operand() const noexcept { return mOperand; }
 
     friend bool operator==(Reduction const& a, Reduction const& b) {
         return a.mKind == b.mKind && a.mDimension == b.mDimension && a.mOperand == b.mOperand;
@@ -228,7 +226,7 @@ public:
 private:
     Kind mKind = Kind();
     unsigned long mDimension = 0;
-    SharedOperand<E> mOperand;
+    E mOperand;
 };
 
 template <class E>

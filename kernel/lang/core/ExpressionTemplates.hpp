@@ -7,8 +7,10 @@
 
 #include <zvx/SharedVector.hpp>
 
-#include <boost/shared_ptr.hpp>
-
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -78,26 +80,121 @@ private:
     Expressions<E> mList;
 };
 
-// A node of an operator and its operands, left operand first.
+// A read-only view of operands held elsewhere, in text order.
+template <class E>
+class OperandRange {
+public:
+    OperandRange(E const* first, std::size_t size) noexcept
+        : mFirst(first)
+        , mSize(size) {}
+
+    std::size_t size() const noexcept { return mSize; }
+    bool empty() const noexcept { return mSize == 0; }
+    E const* begin() const noexcept { return mFirst; }
+    E const* end() const noexcept { return mFirst + mSize; }
+    E const& operator[](std::size_t i) const noexcept { return mFirst[i]; }
+    E const& front() const noexcept { return mFirst[0]; }
+    E const& back() const noexcept { return mFirst[mSize - 1]; }
+
+    friend bool operator==(OperandRange const& a, OperandRange const& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
+    friend bool operator!=(OperandRange const& a, OperandRange const& b) { return !(a == b); }
+
+private:
+    E const* mFirst;
+    std::size_t mSize;
+};
+
+// A node of an operator and its operands, left operand first. Up to two operands, all that an
+// operator without an accumulating form takes, are held in the node itself, so that the node
+// needs no block of its own for them; the longer lists of accumulating operators are shared.
 template <class E, bool Checked>
 class Op {
 public:
-    Op() noexcept = default;
-    Op(op::Id id, Expressions<E> operands)
+    Op() noexcept
+        : mId(op::Uminus)
+        , mHeld(0) {}
+    Op(op::Id id, E operand) noexcept
         : mId(id)
-        , mOperands(std::move(operands)) {}
+        , mHeld(1) {
+        ::new (static_cast<void*>(&mStorage.inlined[0])) E(std::move(operand));
+    }
+    Op(op::Id id, E left, E right) noexcept
+        : mId(id)
+        , mHeld(2) {
+        ::new (static_cast<void*>(&mStorage.inlined[0])) E(std::move(left));
+        ::new (static_cast<void*>(&mStorage.inlined[1])) E(std::move(right));
+    }
+    Op(op::Id id, Expressions<E> operands) noexcept
+        : mId(id) {
+        if (operands.size() > kInlineOperands) {
+            mHeld = kListed;
+            ::new (static_cast<void*>(&mStorage.list)) Expressions<E>(std::move(operands));
+            return;
+        }
+        mHeld = static_cast<std::uint32_t>(operands.size());
+        for (std::uint32_t i = 0; i < mHeld; ++i)
+            ::new (static_cast<void*>(&mStorage.inlined[i])) E(operands[i]);
+    }
+    Op(Op const& other) noexcept { hold_operands_of(other); }
+    Op(Op&& other) noexcept { hold_operands_of(std::move(other)); }
+    Op& operator=(Op other) noexcept {
+        destroy_operands();
+        hold_operands_of(std::move(other));
+        return *this;
+    }
+    ~Op() { destroy_operands(); }
 
     op::Id id() const noexcept { return mId; }
-    Expressions<E> const& operands() const noexcept { return mOperands; }
+    OperandRange<E> operands() const noexcept {
+        if (mHeld == kListed)
+            return {mStorage.list.data(), mStorage.list.size()};
+        return {mStorage.inlined, mHeld};
+    }
 
     friend bool operator==(Op const& a, Op const& b) {
-        return a.mId == b.mId && a.mOperands == b.mOperands;
+        return a.mId == b.mId && a.operands() == b.operands();
     }
     friend bool operator!=(Op const& a, Op const& b) { return !(a == b); }
 
 private:
-    op::Id mId = op::Uminus;
-    Expressions<E> mOperands;
+    using List = Expressions<E>;
+    static constexpr std::uint32_t kInlineOperands = 2;
+    // mHeld's value when the operands are in the shared list.
+    static constexpr std::uint32_t kListed = kInlineOperands + 1;
+
+    // Copies other's operands into this node, or moves them where other is an rvalue.
+    template <class Source>
+    void hold_operands_of(Source&& other) noexcept {
+        mId = other.mId;
+        mHeld = other.mHeld;
+        if (mHeld == kListed) {
+            ::new (static_cast<void*>(&mStorage.list))
+                Expressions<E>(std::forward<Source>(other).mStorage.list);
+            return;
+        }
+        for (std::uint32_t i = 0; i < mHeld; ++i)
+            ::new (static_cast<void*>(&mStorage.inlined[i]))
+                E(std::forward<Source>(other).mStorage.inlined[i]);
+    }
+    void destroy_operands() noexcept {
+        if (mHeld == kListed) {
+            mStorage.list.~List();
+            return;
+        }
+        for (std::uint32_t i = 0; i < mHeld; ++i)
+            mStorage.inlined[i].~E();
+    }
+
+    op::Id mId;
+    std::uint32_t mHeld; // the number of operands held inline, or kListed
+    union Storage {
+        Storage() noexcept {}
+        ~Storage() {}
+        E inlined[kInlineOperands];
+        Expressions<E> list;
+    } mStorage;
 };
 
 // x#[i]: the operands are [x, i].
@@ -119,41 +216,17 @@ private:
     Expressions<E> mOperands;
 };
 
-// An operand held through a shared pointer, so that copies of a node share it. Equal when both
-// hold the same expression or equal ones.
-template <class E>
-class SharedOperand {
-public:
-    SharedOperand() noexcept = default;
-    explicit SharedOperand(boost::shared_ptr<E> operand) noexcept
-        : mOperand(std::move(operand)) {}
-
-    // A default-made node's operand is the default expression.
-    E const& get() const {
-        static E const none;
-        return mOperand ? *mOperand : none;
-    }
-
-    friend bool operator==(SharedOperand const& a, SharedOperand const& b) {
-        return a.mOperand == b.mOperand || a.get() == b.get();
-    }
-    friend bool operator!=(SharedOperand const& a, SharedOperand const& b) { return !(a == b); }
-
-private:
-    boost::shared_ptr<E> mOperand;
-};
-
 // An index list applied to an indexed expression; Tag tells x@[...] from x[...].
 template <class E, class Tag>
 class IndexNode {
 public:
     IndexNode() = default;
-    IndexNode(Expressions1<E> indices, boost::shared_ptr<E> indexed)
+    IndexNode(Expressions1<E> indices, E indexed)
         : mIndices(std::move(indices))
         , mIndexed(std::move(indexed)) {}
 
     Expressions1<E> const& indices() const noexcept { return mIndices; }
-    E const& indexed() const { return mIndexed.get(); }
+    E const& indexed() const noexcept { return mIndexed; }
 
     friend bool operator==(IndexNode const& a, IndexNode const& b) {
         return a.mIndices == b.mIndices && a.mIndexed == b.mIndexed;
@@ -162,7 +235,7 @@ public:
 
 private:
     Expressions1<E> mIndices;
-    SharedOperand<E> mIndexed;
+    E mIndexed;
 };
 
 struct ArrayIndexTag {};
@@ -178,11 +251,11 @@ template <class E>
 class Extract {
 public:
     Extract() = default;
-    Extract(boost::shared_ptr<E> extracted, unsigned long position)
+    Extract(E extracted, unsigned long position)
         : mExtracted(std::move(extracted))
         , mPosition(position) {}
 
-    E const& extracted() const { return mExtracted.get(); }
+    E const& extracted() const noexcept { return mExtracted; }
     unsigned long position() const noexcept { return mPosition; }
 
     friend bool operator==(Extract const& a, Extract const& b) {
@@ -191,7 +264,7 @@ public:
     friend bool operator!=(Extract const& a, Extract const& b) { return !(a == b); }
 
 private:
-    SharedOperand<E> mExtracted;
+    E mExtracted;
     unsigned long mPosition = 0;
 };
 

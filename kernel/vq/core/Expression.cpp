@@ -110,8 +110,8 @@ ChainStep chain_step(Expression const& a, Expression const& b) {
     using Op = lang::core::tmpl::Op<Expression, true>;
     if (Op const* x = a.get_if<Op>()) {
         Op const& y = b.get<Op>();
-        Expressions const& xs = x->operands();
-        Expressions const& ys = y.operands();
+        auto const xs = x->operands();
+        auto const ys = y.operands();
         if (x->id() != y.id() || xs.size() != ys.size() || xs.empty())
             return {true, x->id() == y.id() && xs == ys};
         std::size_t const chain = lang::core::op::binding(x->id()) == 2 ? xs.size() - 1 : 0;

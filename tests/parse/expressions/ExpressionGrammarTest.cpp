@@ -277,7 +277,8 @@ vq::core::Expressions operands_read_alike(std::string const& text) {
     Expression const outside = parse_outside_session(text);
     EXPECT_EQ(inSession, outside);
     EXPECT_EQ(tree(inSession), tree(outside));
-    return inSession.get<lang::core::tmpl::Op<Expression, true>>().operands();
+    auto const operands = inSession.get<lang::core::tmpl::Op<Expression, true>>().operands();
+    return vq::core::Expressions(operands.begin(), operands.end());
 }
 
 // A plain path read again is found by its text; every other writing is read, and all give what

@@ -8,7 +8,8 @@ namespace {
 
 using core::Expression;
 
-std::string list(core::Expressions const& items) {
+template <class Items>
+std::string list(Items const& items) {
     std::string out;
     for (Expression const& item : items)
         out += (out.empty() ? "" : ", ") + tree(item);

@@ -68,7 +68,7 @@ TEST(Memory, AnExpressionHeavySystemParsesWithinTenTimesItsSize) {
 // system: ordinary texts, and dense ones of chains, lists and nestings as long as the text or the
 // nesting limit allows.
 constexpr long kOrdinaryTimes = 40;
-constexpr long kDenseTimes = 100;
+constexpr long kDenseTimes = 90;
 
 class MemoryShapes : public ::testing::TestWithParam<vq::testing::MemoryShape> {};
 

@@ -21,7 +21,7 @@ using vq::core::System;
 using vq::parse::ParseSession;
 
 // The two operands of the relation the i-th equation of system is.
-vq::core::Expressions const& relation_operands(System const& system, std::size_t i) {
+auto relation_operands(System const& system, std::size_t i) {
     return system.equations()[i]
         .expression()
         .get<lang::core::tmpl::Op<Expression, true>>()

@@ -3,8 +3,6 @@
 #include <lang/core/ConstantOps.hpp>
 #include <lang/core/Type.hpp>
 
-#include <boost/make_shared.hpp>
-
 #include <utility>
 
 namespace vq {
@@ -26,13 +24,23 @@ LevelMap infix_levels() {
 
 } // namespace expression_detail
 
-lang::core::tmpl::Op<Expression, true> make_op(Id op, Expressions operands) {
-    lang::core::tmpl::Op<Expression, true> node(op, std::move(operands));
+namespace {
+
+using OpNode = lang::core::tmpl::Op<Expression, true>;
+
+// The node, once its operand count is one its operator takes.
+OpNode checked(OpNode node) {
     std::size_t const count = node.operands().size();
-    if (lang::core::accum::from_base(op) == lang::core::accum::None &&
-        lang::core::op::arity(op) != count)
-        throw lang::core::InvalidOpArity(op, count);
+    if (lang::core::accum::from_base(node.id()) == lang::core::accum::None &&
+        lang::core::op::arity(node.id()) != count)
+        throw lang::core::InvalidOpArity(node.id(), count);
     return node;
+}
+
+} // namespace
+
+OpNode make_op(Id op, Expressions operands) {
+    return checked(OpNode(op, std::move(operands)));
 }
 
 void fold_infix(Expression& out, InfixChainV&& chain) {
@@ -45,14 +53,14 @@ void fold_infix(Expression& out, InfixChainV&& chain) {
         Expression acc = std::move(rest.back().second);
         for (std::size_t k = rest.size() - 1; k >= 1; --k)
             acc = Expression(
-                make_op(rest[k].first, operands_of(std::move(rest[k - 1].second), std::move(acc))));
-        out = Expression(
-            make_op(rest.front().first, operands_of(std::move(chain.first), std::move(acc))));
+                checked(OpNode(rest[k].first, std::move(rest[k - 1].second), std::move(acc))));
+        out =
+            Expression(checked(OpNode(rest.front().first, std::move(chain.first), std::move(acc))));
         return;
     }
     Expression acc = std::move(chain.first);
     for (auto& [op, operand] : rest)
-        acc = Expression(make_op(op, operands_of(std::move(acc), std::move(operand))));
+        acc = Expression(checked(OpNode(op, std::move(acc), std::move(operand))));
     out = std::move(acc);
 }
 
@@ -70,19 +78,18 @@ struct PostfixApplier : boost::static_visitor<Expression> {
             lang::core::tmpl::BlockIndex<Expression>(operands_of(std::move(current), index.value)));
     }
     Expression operator()(ArrayIndexV const& index) const {
-        return Expression(lang::core::tmpl::ArrayIndex<Expression>(
-            index.value, boost::make_shared<Expression>(std::move(current))));
+        return Expression(
+            lang::core::tmpl::ArrayIndex<Expression>(index.value, std::move(current)));
     }
     Expression operator()(ScalarIndexV const& index) const {
-        return Expression(lang::core::tmpl::ScalarIndex<Expression>(
-            index.value, boost::make_shared<Expression>(std::move(current))));
+        return Expression(
+            lang::core::tmpl::ScalarIndex<Expression>(index.value, std::move(current)));
     }
     Expression operator()(ExtractV const& extract) const {
-        return Expression(lang::core::tmpl::Extract<Expression>(
-            boost::make_shared<Expression>(std::move(current)), extract.value));
+        return Expression(lang::core::tmpl::Extract<Expression>(std::move(current), extract.value));
     }
     Expression operator()(Id op) const {
-        return Expression(make_op(op, operands_of(std::move(current))));
+        return Expression(checked(OpNode(op, std::move(current))));
     }
 };
 
@@ -100,7 +107,7 @@ void apply_prefix(Expression& out, PrefixOpV&& parsed) {
             return;
         }
     }
-    out = Expression(make_op(parsed.op, operands_of(std::move(parsed.operand))));
+    out = Expression(checked(OpNode(parsed.op, std::move(parsed.operand))));
 }
 
 void transform(Expression& out, PrefixOpV&& parsed) {

@@ -2,19 +2,8 @@
 
 #include <zvx/Positive.hpp>
 
-#include <boost/make_shared.hpp>
-
 #include <string>
 #include <utility>
-
-namespace {
-
-template <class E>
-boost::shared_ptr<E> shared_operand(E&& operand) {
-    return boost::make_shared<E>(std::move(operand));
-}
-
-} // namespace
 
 namespace lang {
 namespace core {
@@ -48,8 +37,7 @@ namespace {
 
 template <class Kind>
 void reduce(Reduction<Expression, Kind>& target, vq::core::ReductionV<Kind>&& parsed) {
-    target = Reduction<Expression, Kind>(parsed.kind, parsed.dimension,
-                                         shared_operand(std::move(parsed.operand)));
+    target = Reduction<Expression, Kind>(parsed.kind, parsed.dimension, std::move(parsed.operand));
 }
 
 template <class Callee>
@@ -59,8 +47,8 @@ void call(Call<Expression, Callee>& target, vq::core::CallV<Callee>&& parsed) {
 
 template <class Tag>
 void size_operand(SizedOperand<Expression, Tag>& target, vq::core::SizedOperandV&& parsed) {
-    target = SizedOperand<Expression, Tag>(shared_operand(std::move(parsed.operand)),
-                                           make_array_size(parsed.sizes));
+    target =
+        SizedOperand<Expression, Tag>(std::move(parsed.operand), make_array_size(parsed.sizes));
 }
 
 } // namespace
@@ -79,10 +67,10 @@ void transform(Repmat<Expression>& target, vq::core::RepmatV&& parsed) {
     size_operand(target, std::move(parsed));
 }
 void transform(Conversion<Expression>& target, vq::core::ConversionV&& parsed) {
-    target = Conversion<Expression>(shared_operand(std::move(parsed.operand)), parsed.type);
+    target = Conversion<Expression>(std::move(parsed.operand), parsed.type);
 }
 void transform(ToArray<Expression>& target, vq::core::ToArrayV&& parsed) {
-    target = ToArray<Expression>(shared_operand(std::move(parsed)));
+    target = ToArray<Expression>(std::move(parsed));
 }
 void transform(Op<Expression, true>& target, vq::core::OpV&& parsed) {
     if (parsed.arguments.empty())
