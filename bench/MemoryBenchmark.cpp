@@ -1,15 +1,18 @@
 // Peak memory of parsing a text of about 10 MB and holding what it parses to, shape by shape:
-// the growth of the resident set over the text's size. Each shape is measured in a child process
-// of its own, so that what earlier shapes left in the heap does not serve it unseen.
+// the growth of the resident set over the text's size. Each shape is measured in a new process
+// of this program: a forked child would inherit the heap that earlier benchmarks left behind,
+// whose fragments make the figure depend on what ran before (up to half as much again).
 
 #include <support/MemoryShapes.hpp>
 #include <support/PeakMemory.hpp>
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -33,8 +36,12 @@ Measured measure(MemoryShape const& shape, long size) {
     return measured;
 }
 
-// Measures the shape in a child process; false when the child failed.
-bool measure_in_child(MemoryShape const& shape, long size, Measured& measured) {
+// Set in a process of this program started to measure one shape: the descriptor to write the
+// result to. The process runs the one benchmark of that shape.
+char const* const kResultDescriptor = "VQPARSE_BENCH_MEMORY_RESULT_FD";
+
+// Measures the shape in a new process; false when it failed.
+bool measure_in_new_process(MemoryShape const& shape, Measured& measured) {
     int ends[2];
     if (pipe(ends) != 0)
         return false;
@@ -46,9 +53,16 @@ bool measure_in_child(MemoryShape const& shape, long size, Measured& measured) {
     }
     if (child == 0) {
         close(ends[0]);
-        Measured const result = measure(shape, size);
-        bool const written = write(ends[1], &result, sizeof result) == sizeof result;
-        _exit(written ? 0 : 1);
+        // The new process reports through the pipe alone, not as a run of the benchmarks.
+        int const quiet = open("/dev/null", O_WRONLY);
+        if (quiet < 0 || dup2(quiet, STDOUT_FILENO) < 0 || dup2(quiet, STDERR_FILENO) < 0)
+            _exit(1);
+        setenv(kResultDescriptor, std::to_string(ends[1]).c_str(), 1);
+        std::string filter = "--benchmark_filter=^PeakMemory/" + shape.name + "/";
+        char program[] = "vqparse_bench";
+        char* const arguments[] = {program, &filter[0], nullptr};
+        execv("/proc/self/exe", arguments);
+        _exit(1);
     }
     close(ends[1]);
     bool const read_whole = read(ends[0], &measured, sizeof measured) == sizeof measured;
@@ -60,9 +74,13 @@ bool measure_in_child(MemoryShape const& shape, long size, Measured& measured) {
 }
 
 void PeakMemory(benchmark::State& state, MemoryShape const* shape) {
+    if (char const* const descriptor = std::getenv(kResultDescriptor)) {
+        Measured const result = measure(*shape, state.range(0));
+        _exit(write(std::atoi(descriptor), &result, sizeof result) == sizeof result ? 0 : 1);
+    }
     for (auto _ : state) {
         Measured measured;
-        if (!measure_in_child(*shape, state.range(0), measured)) {
+        if (!measure_in_new_process(*shape, measured)) {
             state.SkipWithError("the measuring process failed");
             return;
         }
