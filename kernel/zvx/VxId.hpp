@@ -1,24 +1,26 @@
 #pragma once
 
-#include <zvx/TableString.hpp>
-
 #include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <utility>
 
 namespace zvx {
 
 // An identifier: an ASCII letter followed by ASCII letters, digits and underscores. Made only by
 // the identifier test below, so every VxId holds a valid identifier.
+// Holds its text alone, without a kept hash: a model holds two identifiers or more per path,
+// while tables hash paths as whole texts and seldom an identifier by itself.
 class VxId {
 public:
     // The default identifier, "x".
     VxId();
 
-    TableString const& text() const noexcept { return mText; }
-    std::string const& str() const noexcept { return mText.str(); }
-    std::size_t hash() const noexcept { return mText.hash(); }
+    std::string const& text() const noexcept { return mText; }
+    std::string const& str() const noexcept { return mText; }
+    // The keyed hash of the text (zvx/KeyedHash.hpp).
+    std::size_t hash() const noexcept;
 
     friend bool operator==(VxId const& a, VxId const& b) noexcept { return a.mText == b.mText; }
     friend bool operator!=(VxId const& a, VxId const& b) noexcept { return !(a == b); }
@@ -27,9 +29,9 @@ public:
 
 private:
     friend struct detail_access;
-    explicit VxId(TableString text) noexcept
+    explicit VxId(std::string text) noexcept
         : mText(std::move(text)) {}
-    TableString mText;
+    std::string mText;
 };
 
 std::ostream& operator<<(std::ostream& out, VxId const& id);
