@@ -77,6 +77,12 @@ public:
         , mPath(boost::filesystem::temp_directory_path() /
                 boost::filesystem::unique_path("vqparse-bench-%%%%-%%%%")) {
         std::ofstream(mPath.string(), std::ios::binary) << mText;
+        // The reads measured must not share the machine with the writing back of the new file.
+        int const descriptor = open(mPath.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor >= 0) {
+            fsync(descriptor);
+            close(descriptor);
+        }
     }
     ~CommentedFile() {
         boost::system::error_code ignored;
