@@ -4,10 +4,8 @@
 
 namespace zvx {
 
-std::size_t BasicTableString<char>::compute_hash() const noexcept {
-    std::size_t const hash = keyed_hash(mText.data(), mText.size());
-    mHash.store(hash, std::memory_order_relaxed);
-    return hash;
+std::size_t BasicTableString<char>::hash() const noexcept {
+    return mText.empty() ? 0 : keyed_hash(mText.data(), mText.size());
 }
 
 } // namespace zvx

@@ -2,7 +2,6 @@
 
 #include <zvx/CharClass.hpp>
 
-#include <zvx/KeyedHash.hpp>
 #include <zvx/MessageException.hpp>
 #include <zvx/Utf.hpp>
 
@@ -11,15 +10,11 @@
 namespace zvx {
 
 struct detail_access {
-    static VxId make(char const* text, std::size_t size) { return VxId(std::string(text, size)); }
+    static VxId make(char const* text, std::size_t size) { return VxId(TableString(text, size)); }
 };
 
 VxId::VxId()
     : VxId(detail::VxIdCheck()()) {}
-
-std::size_t VxId::hash() const noexcept {
-    return keyed_hash(mText.data(), mText.size());
-}
 
 std::ostream& operator<<(std::ostream& out, VxId const& id) {
     return out << id.str();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zvx/TableString.hpp>
+
 #include <cstddef>
 #include <functional>
 #include <iosfwd>
@@ -10,17 +12,14 @@ namespace zvx {
 
 // An identifier: an ASCII letter followed by ASCII letters, digits and underscores. Made only by
 // the identifier test below, so every VxId holds a valid identifier.
-// Holds its text alone, without a kept hash: a model holds two identifiers or more per path,
-// while tables hash paths as whole texts and seldom an identifier by itself.
 class VxId {
 public:
     // The default identifier, "x".
     VxId();
 
-    std::string const& text() const noexcept { return mText; }
-    std::string const& str() const noexcept { return mText; }
-    // The keyed hash of the text (zvx/KeyedHash.hpp).
-    std::size_t hash() const noexcept;
+    TableString const& text() const noexcept { return mText; }
+    std::string const& str() const noexcept { return mText.str(); }
+    std::size_t hash() const noexcept { return mText.hash(); }
 
     friend bool operator==(VxId const& a, VxId const& b) noexcept { return a.mText == b.mText; }
     friend bool operator!=(VxId const& a, VxId const& b) noexcept { return !(a == b); }
@@ -29,9 +28,9 @@ public:
 
 private:
     friend struct detail_access;
-    explicit VxId(std::string text) noexcept
+    explicit VxId(TableString text) noexcept
         : mText(std::move(text)) {}
-    std::string mText;
+    TableString mText;
 };
 
 std::ostream& operator<<(std::ostream& out, VxId const& id);
