@@ -342,8 +342,7 @@ TEST(ExpressionGrammar, APlainPathIsFoundByItsText) {
     std::string const text = "a.b.c + a.b.d";
     char const* const first = text.data();
     EXPECT_EQ(session.find_plain_path({first, first + 5}), nullptr);
-    Expression const expression = session.path_expression(path);
-    session.remember_plain_path({first, first + 5}, expression);
+    Expression const expression = session.path_expression(path, {first, first + 5});
     // Another copy of the text finds it: the text is compared, not where it lies.
     std::string const again = "a.b.c";
     Expression const* found = session.find_plain_path({again.data(), again.data() + again.size()});
@@ -352,6 +351,51 @@ TEST(ExpressionGrammar, APlainPathIsFoundByItsText) {
     for (std::string const other : {"a.b", "a.b.c.d", "b.b.c", "a.b.d", "a.b.C"})
         EXPECT_EQ(session.find_plain_path({other.data(), other.data() + other.size()}), nullptr)
             << other;
+}
+
+// A path is found by a plain path's text only once it was read whole from that text, and only if
+// it is what the text reads as: not a path made without a text, nor one with a quoted name or an
+// index whose names spell the text.
+TEST(ExpressionGrammar, APlainPathIsFoundOnlyAfterItWasReadFromItsText) {
+    auto const name = [](char const* text) {
+        return lang::core::PathElementName(zvx::detail::VxIdCheck()(text, std::strlen(text)));
+    };
+    lang::core::PathElementIndex const noIndex;
+    lang::core::PathElementIndex const second(1, lang::core::ArraySize());
+    auto const path = [&](lang::core::PathElementName const& first,
+                          lang::core::PathElementIndex const& index,
+                          boost::optional<lang::core::PathElementIndex> const& tailIndex) {
+        lang::core::ContainerPath const container(
+            std::vector<lang::core::ContainerPathElement>{{first, index}});
+        return lang::core::ValuePath(container, lang::core::ValueTail(name("b"), tailIndex));
+    };
+    struct Case {
+        char const* what;
+        lang::core::ValuePath path;
+        bool found; // by the text "a.b" after the path was read from it
+    };
+    std::vector<Case> const cases = {
+        {"the path the text reads as", path(name("a"), noIndex, boost::none), true},
+        {"a quoted first name", path(lang::core::PathElementName(u"a"), noIndex, boost::none),
+         false},
+        {"an index on the container", path(name("a"), second, boost::none), false},
+        {"an index on the tail", path(name("a"), noIndex, second), false},
+    };
+    std::string const text = "a.b";
+    vq::parse::PlainPathText const plain(text.data(), text.data() + text.size());
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        vq::parse::ParseSession session;
+        Expression const expression = session.path_expression(c.path);
+        EXPECT_EQ(session.find_plain_path(plain), nullptr);
+        EXPECT_EQ(session.path_expression(c.path, plain), expression);
+        Expression const* found = session.find_plain_path(plain);
+        EXPECT_EQ(found != nullptr, c.found);
+        if (found) {
+            EXPECT_EQ(&found->get<lang::core::ValuePath>(),
+                      &expression.get<lang::core::ValuePath>());
+        }
+    }
 }
 
 // However many plain paths a call reads, short or long, each is found by its own text, with its
@@ -376,8 +420,8 @@ TEST(ExpressionGrammar, EveryPlainPathOfALargeTextIsFoundByItsText) {
         lang::core::ContainerPath const container(std::vector<lang::core::ContainerPathElement>{
             {name(containers[i]), lang::core::PathElementIndex()}});
         expressions.push_back(session.path_expression(
-            lang::core::ValuePath(container, lang::core::ValueTail(name("x"), boost::none))));
-        session.remember_plain_path({first, first + text.size()}, expressions.back());
+            lang::core::ValuePath(container, lang::core::ValueTail(name("x"), boost::none)),
+            {first, first + text.size()}));
     }
     for (int i = 0; i < kPaths; ++i) {
         std::string const again = texts[i];

@@ -5,7 +5,7 @@
 
 #include <support/CollidingKeys.hpp>
 
-#include <vq/expr/parse/impl/PlainPathTable.hpp>
+#include <vq/expr/parse/impl/ParseSession.hpp>
 
 #include <lang/core/Constant.hpp>
 

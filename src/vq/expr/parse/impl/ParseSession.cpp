@@ -1,6 +1,7 @@
 #include <vq/expr/parse/impl/ParseSession.hpp>
 
 #include <cstring>
+#include <string>
 
 namespace vq {
 namespace parse {
@@ -97,23 +98,92 @@ std::size_t ParseSession::find_path(std::size_t hash, lang::core::ValuePath cons
     return mPathIndex.find(hash, [&](std::size_t position) { return path_at(position) == path; });
 }
 
+void ParseSession::keep_expression(std::size_t hash, core::Expression const& expression) {
+    mReadFromPlainText.push_back(false);
+    try {
+        keep(mPathIndex, mPathExpressions, 2, 0, hash, expression);
+    } catch (...) {
+        mReadFromPlainText.pop_back();
+        throw;
+    }
+}
+
+std::size_t ParseSession::expression_position(std::size_t hash, lang::core::ValuePath const& path) {
+    std::size_t const found = find_path(hash, path);
+    if (found != zvx::PositionIndex::npos && found % 2 == 0)
+        return found;
+    if (found == zvx::PositionIndex::npos) {
+        keep_expression(hash, core::Expression(path));
+    } else {
+        // A key read before: its expression is made now, once, and kept in its place.
+        keep_expression(hash, core::Expression(mKeyPaths[found / 2]));
+        mPathIndex.erase(hash, found);
+    }
+    return 2 * (mPathExpressions.size() - 1);
+}
+
 core::Expression ParseSession::path_expression(lang::core::ValuePath const& path) {
     if (!mShares)
         return core::Expression(path);
-    std::size_t const hash = hash_value(path);
-    std::size_t const found = find_path(hash, path);
-    if (found == zvx::PositionIndex::npos) {
-        core::Expression const expression(path);
-        keep(mPathIndex, mPathExpressions, 2, 0, hash, expression);
-        return expression;
-    }
-    if (found % 2 == 0)
-        return mPathExpressions[found / 2];
-    // A key read before: its expression is made now, once, and kept in its place.
-    core::Expression const expression(mKeyPaths[found / 2]);
-    keep(mPathIndex, mPathExpressions, 2, 0, hash, expression);
-    mPathIndex.erase(hash, found);
-    return expression;
+    return mPathExpressions[expression_position(hash_value(path), path) / 2];
+}
+
+namespace {
+
+// Whether the names of path, joined by dots, are the identifiers of text. Identifiers hold no
+// dot, so each name but the last must end at one.
+bool spells(lang::core::ValuePath const& path, PlainPathText const& text) {
+    char const* rest = text.first;
+    char const* const end = text.first + text.size;
+    auto const begins_with = [&](lang::core::PathElementName const& name, bool lastName) {
+        zvx::VxId const* const id = name.identifier();
+        if (!id)
+            return false;
+        std::string const& written = id->str();
+        std::size_t const left = static_cast<std::size_t>(end - rest);
+        bool const fits = lastName ? written.size() == left
+                                   : written.size() < left && rest[written.size()] == '.';
+        if (!fits || std::memcmp(written.data(), rest, written.size()) != 0)
+            return false;
+        rest += written.size() + 1;
+        return true;
+    };
+    for (lang::core::ContainerPathElement const& element : path.container())
+        if (!begins_with(element.name(), false))
+            return false;
+    return begins_with(path.tail().name(), true);
+}
+
+// Whether no element of path has an index, as in a path read from a plain path's text. A path
+// with an index hashes apart from the text its names spell, but for the bits the index compares.
+bool has_no_index(lang::core::ValuePath const& path) {
+    static lang::core::PathElementIndex const defaultIndex;
+    for (lang::core::ContainerPathElement const& element : path.container())
+        if (element.index() != defaultIndex)
+            return false;
+    return !path.tail().index();
+}
+
+} // namespace
+
+core::Expression ParseSession::path_expression(lang::core::ValuePath const& path,
+                                               PlainPathText const& text) {
+    if (!mShares)
+        return core::Expression(path);
+    std::size_t const position = expression_position(hash_value(path), path);
+    if (!mReadFromPlainText[position / 2] && has_no_index(path) && spells(path, text))
+        mReadFromPlainText[position / 2] = true;
+    return mPathExpressions[position / 2];
+}
+
+core::Expression const* ParseSession::find_plain_path(PlainPathText const& text) const {
+    if (!mShares)
+        return nullptr;
+    std::size_t const found = mPathIndex.find(text.hash, [&](std::size_t position) {
+        return position % 2 == 0 && mReadFromPlainText[position / 2] &&
+               spells(mPathExpressions[position / 2].get<lang::core::ValuePath>(), text);
+    });
+    return found == zvx::PositionIndex::npos ? nullptr : &mPathExpressions[found / 2];
 }
 
 core::Expression ParseSession::constant_expression(lang::core::Constant const& constant) {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <vq/expr/parse/impl/MemoTable.hpp>
-#include <vq/expr/parse/impl/PlainPathTable.hpp>
 
 #include <vq/core/Expression.hpp>
 
 #include <lang/core/Constant.hpp>
 #include <lang/core/Path.hpp>
 
+#include <zvx/KeyedHash.hpp>
 #include <zvx/PositionIndex.hpp>
 
 #include <boost/functional/hash.hpp>
@@ -18,9 +18,32 @@
 #include <stdexcept>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace vq {
 namespace parse {
+
+// The text of a plain path (identifiers joined by dots, without indices or blanks), with its hash
+// computed once for both finding and remembering it; empty where no plain path was read. A plain
+// path hashes as the text it is written as, so the hash is the one of the path it reads as.
+struct PlainPathText {
+    PlainPathText() noexcept = default;
+    PlainPathText(char const* first, char const* last) noexcept
+        : first(first)
+        , size(static_cast<std::size_t>(last - first))
+        , hash(hash_of(first, size)) {}
+
+    char const* first = nullptr;
+    std::size_t size = 0;
+    std::size_t hash = 0;
+
+private:
+    static std::size_t hash_of(char const* text, std::size_t size) noexcept {
+        zvx::KeyedHashBytes hash;
+        hash.add(text, size);
+        return hash.value();
+    }
+};
 
 // How deep constructs may nest in a text; what counts as one level is stated with the parser
 // that counts (SessionParsers.hpp). A level costs at most about 8 KiB of stack in an optimised
@@ -127,18 +150,12 @@ public:
     core::Expression path_expression(lang::core::ValuePath const& path);
     // The path's storage alone, for a path read as a key: no expression is made for it.
     lang::core::ValuePath shared_path(lang::core::ValuePath const& path);
-    // The expression a plain path (identifiers joined by dots, without indices or blanks) written
-    // as text was read into before in the call, or null. Found by the text alone, so that a path
-    // read again builds nothing and compares a few bytes of text.
-    core::Expression const* find_plain_path(PlainPathText const& text) const {
-        return mShares ? mPlainPaths.find(text) : nullptr;
-    }
-    // Remembers that the plain path written as text, read whole, was read into expression. The
-    // text must outlive the session: it is the text the call parses.
-    void remember_plain_path(PlainPathText const& text, core::Expression const& expression) {
-        if (mShares)
-            mPlainPaths.insert_new(text, expression);
-    }
+    // The expression a plain path written as text was read into before in the call, or null.
+    // Found by the text alone, so that a path read again builds nothing.
+    core::Expression const* find_plain_path(PlainPathText const& text) const;
+    // path_expression for a path read whole from the plain path written as text, which later
+    // reads of that text then find by find_plain_path.
+    core::Expression path_expression(lang::core::ValuePath const& path, PlainPathText const& text);
     // The expression of a constant; equal scalars share one node.
     core::Expression constant_expression(lang::core::Constant const& constant);
 
@@ -171,8 +188,11 @@ private:
     // positions by the hashes of the paths (a slot of 8 bytes, at most three quarters of the
     // slots used); a look-up reads a path only where the hashes agree. A path read as an
     // expression is kept as its expression, at an even position; one read only as a key is kept
-    // as the path, at an odd position, until an expression first reads it.
+    // as the path, at an odd position, until an expression first reads it. A plain path's text
+    // hashes as its path, so the same index finds the paths read from plain texts: those marked
+    // in mReadFromPlainText, whose paths are the ones their texts read as.
     std::deque<core::Expression> mPathExpressions;
+    std::vector<bool> mReadFromPlainText; // by the position in mPathExpressions
     std::deque<lang::core::ValuePath> mKeyPaths;
     zvx::PositionIndex mPathIndex;
     lang::core::ValuePath const& path_at(std::size_t position) const {
@@ -181,8 +201,9 @@ private:
     }
     // The position of the path equal to path, or zvx::PositionIndex::npos.
     std::size_t find_path(std::size_t hash, lang::core::ValuePath const& path) const;
-    // The plain paths read in the call by their text.
-    PlainPathTable mPlainPaths;
+    // The position of the expression of path, filed now where no path equal to it was.
+    std::size_t expression_position(std::size_t hash, lang::core::ValuePath const& path);
+    void keep_expression(std::size_t hash, core::Expression const& expression);
     // The container paths read in the call, found the same way.
     std::deque<lang::core::ContainerPath> mContainers;
     zvx::PositionIndex mContainerIndex;

@@ -189,9 +189,9 @@ struct PathExpressionParser : qi::primitive_parser<PathExpressionParser<Subject>
         lang::core::ValuePath path;
         if (!subject.parse(first, last, context, skipper, path))
             return false;
-        core::Expression const expression = path_expression(path);
-        if (plainPath.size != 0 && first == end)
-            session->remember_plain_path(plainPath, expression);
+        core::Expression const expression = plainPath.size != 0 && first == end
+                                                ? session->path_expression(path, plainPath)
+                                                : path_expression(path);
         boost::spirit::traits::assign_to(expression, attribute);
         return true;
     }
