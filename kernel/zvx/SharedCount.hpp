@@ -27,4 +27,10 @@ private:
     mutable std::atomic<std::size_t> mCount{1};
 };
 
+// Storage that keeps the count of its holders first, so that one handle may hold storage of
+// several kinds and count each alike.
+struct CountedBlock {
+    SharedCount count;
+};
+
 } // namespace zvx

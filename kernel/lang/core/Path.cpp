@@ -114,17 +114,50 @@ std::size_t hash_value(ValueTail const& tail) {
     return hash.value();
 }
 
+struct ValuePath::Rep : zvx::CountedBlock {
+    Rep(std::size_t hash, ContainerPath const& container, ValueTail const& tail)
+        : hash(hash)
+        , container(container)
+        , tail(tail)
+        , self(this, Unheld()) {}
+    // The storage's own path is never destroyed: it does not hold the storage.
+    ~Rep() {}
+
+    std::size_t hash;
+    ContainerPath container;
+    ValueTail tail;
+    union {
+        ValuePath self;
+    };
+};
+
+ValuePath::ValuePath(Rep const* rep, Unheld) noexcept
+    : mRep(rep) {}
+
+ValuePath::Rep const& ValuePath::rep() const noexcept {
+    return *static_cast<Rep const*>(mRep);
+}
+
 ValuePath::ValuePath(ContainerPath const& container, ValueTail const& tail)
-    : mRep(new Rep{{}, hash_of(container, tail), container, tail}) {}
+    : mRep(new Rep(hash_of(container, tail), container, tail)) {}
+
+ValuePath const& ValuePath::of_storage(zvx::CountedBlock const* storage) noexcept {
+    static ValuePath const defaultPath;
+    return storage ? static_cast<Rep const*>(storage)->self : defaultPath;
+}
+
+void ValuePath::destroy_storage(zvx::CountedBlock const* storage) noexcept {
+    delete static_cast<Rep const*>(storage);
+}
 
 ContainerPath const& ValuePath::container() const noexcept {
     static ContainerPath const empty;
-    return mRep ? mRep->container : empty;
+    return mRep ? rep().container : empty;
 }
 
 ValueTail const& ValuePath::tail() const noexcept {
     static ValueTail const defaultTail;
-    return mRep ? mRep->tail : defaultTail;
+    return mRep ? rep().tail : defaultTail;
 }
 
 bool operator==(ValuePath const& a, ValuePath const& b) {
@@ -133,7 +166,7 @@ bool operator==(ValuePath const& a, ValuePath const& b) {
 
 std::size_t hash_value(ValuePath const& path) {
     static std::size_t const defaultHash = hash_of(ContainerPath(), ValueTail());
-    return path.mRep ? path.mRep->hash : defaultHash;
+    return path.mRep ? path.rep().hash : defaultHash;
 }
 
 std::ostream& operator<<(std::ostream& out, PathElementIndex const& index) {

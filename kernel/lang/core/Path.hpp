@@ -169,24 +169,34 @@ public:
     }
     ~ValuePath() {
         if (mRep && mRep->count.release())
-            delete mRep;
+            destroy_storage(mRep);
     }
 
     ContainerPath const& container() const noexcept;
     ValueTail const& tail() const noexcept;
+    bool shares_storage_with(ValuePath const& other) const noexcept { return mRep == other.mRep; }
+
+    // For a handle that holds a path's storage in place of a path, as an expression does:
+    // gives the storage, with this path's hold on it, to the caller, leaving the default path;
+    // null for the default path.
+    zvx::CountedBlock const* release_storage() noexcept { return std::exchange(mRep, nullptr); }
+    // The path of storage so held, null for the default path's, for as long as it is held.
+    static ValuePath const& of_storage(zvx::CountedBlock const* storage) noexcept;
+    // Destroys storage so held whose last holder let it go.
+    static void destroy_storage(zvx::CountedBlock const* storage) noexcept;
 
     friend bool operator==(ValuePath const& a, ValuePath const& b);
     friend bool operator!=(ValuePath const& a, ValuePath const& b) { return !(a == b); }
     friend std::size_t hash_value(ValuePath const& path);
 
 private:
-    struct Rep {
-        zvx::SharedCount count;
-        std::size_t hash;
-        ContainerPath container;
-        ValueTail tail;
-    };
-    Rep const* mRep = nullptr; // null for the default path
+    struct Rep;
+    // A path that uses rep without holding it: the storage's own path, for of_storage.
+    struct Unheld {};
+    ValuePath(Rep const* rep, Unheld) noexcept;
+    Rep const& rep() const noexcept;
+
+    zvx::CountedBlock const* mRep = nullptr; // a Rep, null for the default path
 };
 
 std::ostream& operator<<(std::ostream& out, PathElementIndex const& index);

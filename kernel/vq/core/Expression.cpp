@@ -44,6 +44,15 @@ Expression::Node const& Expression::default_node() noexcept {
     return node;
 }
 
+void Expression::destroy(zvx::CountedBlock const* held, bool path) noexcept {
+    if (path) {
+        lang::core::ValuePath::destroy_storage(held);
+    } else {
+        delete static_cast<Node const*>(held);
+        zvx::released_small_block();
+    }
+}
+
 void Expression::throw_bad_get(unsigned long requested) {
     static char const* const names[] = {"Constant",
                                         "ValuePath",
@@ -144,10 +153,12 @@ bool operator==(Expression const& a, Expression const& b) {
     Expression const* x = &a;
     Expression const* y = &b;
     for (;;) {
-        if (&x->node() == &y->node())
+        if (x->mBits == y->mBits)
             return true;
         if (x->id() != y->id())
             return false;
+        if (x->holds_path())
+            return x->get<lang::core::ValuePath>() == y->get<lang::core::ValuePath>();
         ChainStep const step = chain_step(*x, *y);
         if (!step.isChain)
             return x->node().value == y->node().value;

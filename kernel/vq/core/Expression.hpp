@@ -13,6 +13,7 @@
 #include <zvx/VxIdPath.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -63,7 +64,8 @@ struct Contains<T, TypeList<Ts...>> : std::disjunction<std::is_same<T, Ts>...> {
 // One expression: an immutable node in shared, reference-counted storage, so a copy is a count
 // increment. It holds exactly one of the alternatives below; id() is the alternative's position.
 // The handle is one pointer and the count lives in the node, so that the operand lists and nodes
-// a model is made of take as little memory as the allocator allows.
+// a model is made of take as little memory as the allocator allows. A value path, the form a
+// model holds most of, needs no node: the handle holds the path's own counted storage.
 class Expression {
 public:
     using Alternatives = detail::TypeList<
@@ -91,16 +93,21 @@ public:
     template <class T, class = std::enable_if_t<is_alternative<T>>>
     Expression(T alternative);
     Expression(Expression const& other) noexcept
-        : mNode(other.mNode) {
-        retain(mNode);
+        : mBits(other.mBits) {
+        if (zvx::CountedBlock const* held = block())
+            held->count.retain();
     }
     Expression(Expression&& other) noexcept
-        : mNode(std::exchange(other.mNode, nullptr)) {}
+        : mBits(std::exchange(other.mBits, 0)) {}
     Expression& operator=(Expression other) noexcept {
-        std::swap(mNode, other.mNode);
+        std::swap(mBits, other.mBits);
         return *this;
     }
-    ~Expression() { release(mNode); }
+    ~Expression() {
+        zvx::CountedBlock const* held = block();
+        if (held && held->count.release())
+            destroy(held, holds_path());
+    }
 
     // The position of the alternative held, 0 for a constant.
     unsigned long id() const noexcept;
@@ -116,12 +123,21 @@ public:
 private:
     struct Node;
     static Node const& default_node() noexcept;
-    Node const& node() const noexcept { return mNode ? *mNode : default_node(); }
+    // The node of an expression that holds no path.
+    Node const& node() const noexcept;
     [[noreturn]] static void throw_bad_get(unsigned long requested);
-    static void retain(Node const* node) noexcept;
-    static void release(Node const* node) noexcept;
+    // Destroys the storage held, a path's or a node, whose last holder let it go.
+    static void destroy(zvx::CountedBlock const* held, bool path) noexcept;
 
-    Node const* mNode = nullptr; // null for the default node
+    // The storage held: null for the default node and the default path.
+    zvx::CountedBlock const* block() const noexcept {
+        return reinterpret_cast<zvx::CountedBlock const*>(mBits & ~kPathBit);
+    }
+    bool holds_path() const noexcept { return (mBits & kPathBit) != 0; }
+
+    // Marks the storage of a path, whose address, aligned as its count is, has this bit clear.
+    static constexpr std::uintptr_t kPathBit = 1;
+    std::uintptr_t mBits = 0; // the storage's address, | kPathBit for a path's
 };
 
 namespace detail {
@@ -192,7 +208,7 @@ namespace core {
 
 // A node releases its operands itself: a chain of operators or postfix elements can be far deeper
 // than a thread's stack allows the nested destructors to go.
-struct Expression::Node {
+struct Expression::Node : zvx::CountedBlock {
     using Value = detail::StoredVariantOf<Alternatives>::type;
 
     template <class T>
@@ -203,37 +219,41 @@ struct Expression::Node {
     Node& operator=(Node const&) = delete;
     ~Node();
 
-    // The handles to the node; the default node, which no handle owns, is never counted.
-    zvx::SharedCount count;
+    // The default node, which no handle owns, is never counted.
     union {
         Value value;
     };
 };
 
 template <class T, class>
-Expression::Expression(T alternative)
-    : mNode(new Node(std::move(alternative))) {}
-
-inline void Expression::retain(Node const* node) noexcept {
-    if (node)
-        node->count.retain();
-}
-
-inline void Expression::release(Node const* node) noexcept {
-    if (node && node->count.release()) {
-        delete node;
-        zvx::released_small_block();
+Expression::Expression(T alternative) {
+    if constexpr (std::is_same_v<T, lang::core::ValuePath>) {
+        mBits = reinterpret_cast<std::uintptr_t>(alternative.release_storage()) | kPathBit;
+    } else {
+        zvx::CountedBlock const* node = new Node(std::move(alternative));
+        mBits = reinterpret_cast<std::uintptr_t>(node);
     }
 }
 
+inline Expression::Node const& Expression::node() const noexcept {
+    zvx::CountedBlock const* held = block();
+    return held ? static_cast<Node const&>(*held) : default_node();
+}
+
 inline unsigned long Expression::id() const noexcept {
-    return node().value.index();
+    return holds_path() ? id_of<lang::core::ValuePath> : node().value.index();
 }
 
 template <class T>
 T const* Expression::get_if() const noexcept {
-    auto const* stored = std::get_if<detail::Stored<T>>(&node().value);
-    return stored ? &detail::stored_value(*stored) : nullptr;
+    if constexpr (std::is_same_v<T, lang::core::ValuePath>) {
+        return holds_path() ? &lang::core::ValuePath::of_storage(block()) : nullptr;
+    } else {
+        if (holds_path())
+            return nullptr;
+        auto const* stored = std::get_if<detail::Stored<T>>(&node().value);
+        return stored ? &detail::stored_value(*stored) : nullptr;
+    }
 }
 
 template <class T>

@@ -254,18 +254,20 @@ TEST(ExpressionGrammar, MemoizedAndPlainParsesAgree) {
 }
 
 // The harness runs a rule in a session of its own, as the entry points do: equal paths read in
-// one call share one node.
+// one call share one storage.
 TEST(ExpressionGrammar, GrammarTestsRunInAParseSession) {
     using Op = lang::core::tmpl::Op<Expression, true>;
     std::string const text = "a.b + a.b";
     Expression inSession;
     ASSERT_TRUE(vq::testing::parse_whole(grammar().mExpression, text, inSession));
     auto const& shared = inSession.get<Op>().operands();
-    EXPECT_EQ(&shared[0].get<lang::core::ValuePath>(), &shared[1].get<lang::core::ValuePath>());
+    EXPECT_TRUE(shared[0].get<lang::core::ValuePath>().shares_storage_with(
+        shared[1].get<lang::core::ValuePath>()));
 
     Expression const outside = parse_outside_session(text);
     auto const& separate = outside.get<Op>().operands();
-    EXPECT_NE(&separate[0].get<lang::core::ValuePath>(), &separate[1].get<lang::core::ValuePath>());
+    EXPECT_FALSE(separate[0].get<lang::core::ValuePath>().shares_storage_with(
+        separate[1].get<lang::core::ValuePath>()));
     EXPECT_EQ(inSession, outside);
 }
 
@@ -282,11 +284,11 @@ vq::core::Expressions operands_read_alike(std::string const& text) {
 }
 
 // A plain path read again is found by its text; every other writing is read, and all give what
-// reading them outside a session gives, equal paths sharing one node.
+// reading them outside a session gives, equal paths sharing one storage.
 TEST(ExpressionGrammar, PathsReadAgainGiveWhatReadingThemGives) {
     struct Case {
         std::string text;
-        bool shared; // whether the first and the last operand are one node
+        bool shared; // whether the first and the last operand are one path's storage
     };
     std::vector<Case> const cases = {
         {"c12.r3 + c12.r3", true},   {"a.b + a . b", true},       {"a.b + a.b{1}", false},
@@ -299,7 +301,7 @@ TEST(ExpressionGrammar, PathsReadAgainGiveWhatReadingThemGives) {
         auto const operands = operands_read_alike(c.text);
         auto const* first = operands.front().get_if<lang::core::ValuePath>();
         auto const* last = operands.back().get_if<lang::core::ValuePath>();
-        EXPECT_EQ(first && last && first == last, c.shared);
+        EXPECT_EQ(first && last && first->shares_storage_with(*last), c.shared);
     }
 }
 
@@ -347,7 +349,8 @@ TEST(ExpressionGrammar, APlainPathIsFoundByItsText) {
     std::string const again = "a.b.c";
     Expression const* found = session.find_plain_path({again.data(), again.data() + again.size()});
     ASSERT_NE(found, nullptr);
-    EXPECT_EQ(&found->get<lang::core::ValuePath>(), &expression.get<lang::core::ValuePath>());
+    EXPECT_TRUE(found->get<lang::core::ValuePath>().shares_storage_with(
+        expression.get<lang::core::ValuePath>()));
     for (std::string const other : {"a.b", "a.b.c.d", "b.b.c", "a.b.d", "a.b.C"})
         EXPECT_EQ(session.find_plain_path({other.data(), other.data() + other.size()}), nullptr)
             << other;
@@ -392,8 +395,8 @@ TEST(ExpressionGrammar, APlainPathIsFoundOnlyAfterItWasReadFromItsText) {
         Expression const* found = session.find_plain_path(plain);
         EXPECT_EQ(found != nullptr, c.found);
         if (found) {
-            EXPECT_EQ(&found->get<lang::core::ValuePath>(),
-                      &expression.get<lang::core::ValuePath>());
+            EXPECT_TRUE(found->get<lang::core::ValuePath>().shares_storage_with(
+                expression.get<lang::core::ValuePath>()));
         }
     }
 }
@@ -428,8 +431,8 @@ TEST(ExpressionGrammar, EveryPlainPathOfALargeTextIsFoundByItsText) {
         Expression const* found =
             session.find_plain_path({again.data(), again.data() + again.size()});
         ASSERT_NE(found, nullptr) << again;
-        EXPECT_EQ(&found->get<lang::core::ValuePath>(),
-                  &expressions[i].get<lang::core::ValuePath>());
+        EXPECT_TRUE(found->get<lang::core::ValuePath>().shares_storage_with(
+            expressions[i].get<lang::core::ValuePath>()));
     }
 }
 

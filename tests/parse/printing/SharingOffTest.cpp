@@ -36,7 +36,7 @@ TEST(SharingOff, EqualPathsAndScalarsAreObjectsOfTheirOwn) {
         auto const& paths = relation_operands(system, 0);
         auto const& path = paths[0].get<lang::core::ValuePath>();
         auto const& scalars = relation_operands(system, 1);
-        return std::vector<bool>{&path == &paths[1].get<lang::core::ValuePath>(),
+        return std::vector<bool>{path.shares_storage_with(paths[1].get<lang::core::ValuePath>()),
                                  path.container().elements().shares_storage_with(
                                      system.values().begin()->first.container().elements()),
                                  &scalars[0].get<lang::core::Constant>() ==

@@ -132,7 +132,7 @@ public:
     //
     // Texts name the same paths and containers over and over. Paths are immutable and compare by
     // value, so every equal path (container path) read in the call is given the storage of the
-    // first one, and every equal value-path expression the one node: a parsed model then takes a
+    // first one, and every equal value-path expression the one storage: a parsed model then takes a
     // fraction of the memory of a copy per occurrence. A value path is built on its shared
     // container where it is read (the value path grammar), so the path handed in is kept as it is.
 
