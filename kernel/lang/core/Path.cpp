@@ -2,6 +2,7 @@
 
 #include <lang/core/QuotedString.hpp>
 
+#include <cstring>
 #include <ostream>
 
 namespace lang {
@@ -23,6 +24,24 @@ PathElementIndex::PathElementIndex()
 PathElementIndex::PathElementIndex(unsigned long index, ArraySize const& size)
     : mIndex(index)
     , mSize(size) {}
+
+PathElementName::PathElementName(std::u16string const& text)
+    : mName(zvx::TableString()) {
+    if (text.empty())
+        return;
+    std::size_t const byteCount = text.size() * sizeof text[0];
+    std::string kept(1 + byteCount, kQuote);
+    std::memcpy(&kept[1], text.data(), byteCount);
+    mName = zvx::VxId(zvx::TableString(std::move(kept)));
+}
+
+boost::optional<std::u16string> PathElementName::quoted() const {
+    if (!is_quoted())
+        return boost::none;
+    std::u16string text(quoted_byte_count() / sizeof(char16_t), u'\0');
+    std::memcpy(&text[0], quoted_bytes(), quoted_byte_count());
+    return text;
+}
 
 // Paths are hashed as one text each: identifiers as written, a quoted name as a marker, its
 // length and its bytes, an index other than the default as a marker and its numbers, every
@@ -47,17 +66,6 @@ void add_index(zvx::KeyedHashBytes& hash, Marker marker, PathElementIndex const&
     add_index(hash, index);
 }
 
-void add_name(zvx::KeyedHashBytes& hash, PathElementName const& name) {
-    if (zvx::VxId const* id = name.identifier()) {
-        hash.add(id->str().data(), id->str().size());
-        return;
-    }
-    std::u16string const& text = *name.quoted();
-    hash.add_byte(kQuotedName);
-    hash.add_word(text.size());
-    hash.add(text.data(), text.size() * sizeof text[0]);
-}
-
 void add_tail(zvx::KeyedHashBytes& hash, ValueTail const& tail) {
     add_name(hash, tail.name());
     if (tail.index()) {
@@ -80,6 +88,16 @@ std::size_t hash_value(PathElementIndex const& index) {
     zvx::KeyedHashBytes hash;
     add_index(hash, index);
     return hash.value();
+}
+
+void add_name(zvx::KeyedHashBytes& hash, PathElementName const& name) {
+    if (zvx::VxId const* id = name.identifier()) {
+        hash.add(id->str().data(), id->str().size());
+        return;
+    }
+    hash.add_byte(kQuotedName);
+    hash.add_word(name.quoted_byte_count() / sizeof(char16_t));
+    hash.add(name.quoted_bytes(), name.quoted_byte_count());
 }
 
 std::size_t hash_value(PathElementName const& name) {
@@ -113,6 +131,8 @@ std::size_t hash_value(ValueTail const& tail) {
     add_tail(hash, tail);
     return hash.value();
 }
+
+static_assert(sizeof(PathElementName) == 32, "a path element name is one identifier's storage");
 
 ValuePath::ValuePath(ContainerPath const& container, ValueTail const& tail)
     : mRep(new Rep{{}, hash_of(container, tail), container, tail}) {}

@@ -14,7 +14,6 @@
 #include <memory>
 #include <string>
 #include <utility>
-#include <variant>
 #include <vector>
 
 namespace lang {
@@ -45,27 +44,54 @@ private:
 
 // The name of a path element: an identifier or a quoted text. The two kinds never compare equal,
 // so each prints back in the form it was written.
+//
+// Both kinds are kept in one identifier's storage, a quoted name as a text no identifier can be
+// (identifiers begin with a letter): empty for the empty text, otherwise a quote followed by the
+// bytes of the 16-bit units as they lie in memory. These are the very bytes the path hash reads,
+// and the standard string keeps 15 bytes in place, so a quoted name of up to 7 units allocates
+// nothing and hashes without being decoded; one comparison of the kept texts compares names of
+// either kind exactly.
 class PathElementName {
 public:
     // The name made from the empty 16-bit text.
-    PathElementName() noexcept = default;
-    explicit PathElementName(std::u16string const& text)
-        : mName(text) {}
+    PathElementName() noexcept
+        : mName(zvx::TableString()) {}
+    explicit PathElementName(std::u16string const& text);
     explicit PathElementName(zvx::VxId const& id)
         : mName(id) {}
 
-    zvx::VxId const* identifier() const noexcept { return std::get_if<zvx::VxId>(&mName); }
-    std::u16string const* quoted() const noexcept { return std::get_if<std::u16string>(&mName); }
+    // The identifier, or null for a quoted name.
+    zvx::VxId const* identifier() const noexcept { return is_quoted() ? nullptr : &mName; }
+    // The quoted text, or none for an identifier.
+    boost::optional<std::u16string> quoted() const;
 
-    friend bool operator==(PathElementName const& a, PathElementName const& b) {
+    friend bool operator==(PathElementName const& a, PathElementName const& b) noexcept {
         return a.mName == b.mName;
     }
-    friend bool operator!=(PathElementName const& a, PathElementName const& b) { return !(a == b); }
+    friend bool operator!=(PathElementName const& a, PathElementName const& b) noexcept {
+        return !(a == b);
+    }
     friend std::size_t hash_value(PathElementName const& name);
+    friend void add_name(zvx::KeyedHashBytes& hash, PathElementName const& name);
 
 private:
-    std::variant<std::u16string, zvx::VxId> mName;
+    static constexpr char kQuote = '"';
+
+    bool is_quoted() const noexcept {
+        std::string const& kept = mName.str();
+        return kept.empty() || kept[0] == kQuote;
+    }
+    // The bytes of a quoted name's units.
+    char const* quoted_bytes() const noexcept { return mName.str().data() + 1; }
+    std::size_t quoted_byte_count() const noexcept {
+        return mName.str().empty() ? 0 : mName.str().size() - 1;
+    }
+
+    zvx::VxId mName;
 };
+
+// Feeds a name to the hash of the text it is in (Path.cpp tells how a path is hashed).
+void add_name(zvx::KeyedHashBytes& hash, PathElementName const& name);
 
 class ContainerPathElement {
 public:
