@@ -43,6 +43,13 @@ boost::optional<std::u16string> PathElementName::quoted() const {
     return text;
 }
 
+ValueTail::ValueTail()
+    : mIndex(0, no_index_size()) {}
+
+ValueTail::ValueTail(PathElementName const& name, boost::optional<PathElementIndex> const& index)
+    : mName(name)
+    , mIndex(index ? *index : PathElementIndex(0, no_index_size())) {}
+
 // Paths are hashed as one text each: identifiers as written, a quoted name as a marker, its
 // length and its bytes, an index other than the default as a marker and its numbers, every
 // container element followed by a dot. Identifiers hold neither dots nor markers, so the text
@@ -132,10 +139,16 @@ std::size_t hash_value(ValueTail const& tail) {
     return hash.value();
 }
 
+// A model holds one storage block per distinct value path: at 72 bytes or less it takes the
+// allocator's 80-byte size class. The name is one identifier's storage, the tail a name and an
+// index.
 static_assert(sizeof(PathElementName) == 32, "a path element name is one identifier's storage");
+static_assert(sizeof(ValueTail) == 48, "a value tail is a name and an index");
 
 ValuePath::ValuePath(ContainerPath const& container, ValueTail const& tail)
-    : mRep(new Rep{{}, hash_of(container, tail), container, tail}) {}
+    : mRep(new Rep{{}, hash_of(container, tail), container, tail}) {
+    static_assert(sizeof(Rep) == 72, "a value path's storage fits the 80-byte size class");
+}
 
 ContainerPath const& ValuePath::container() const noexcept {
     static ContainerPath const empty;

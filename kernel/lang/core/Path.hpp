@@ -154,26 +154,37 @@ private:
     ContainerPathElements mElements;
 };
 
-// The last element of a value path: a name and an optional element index.
+// The last element of a value path: a name and an optional element index. A tail without an
+// index holds one whose size is a copy of a size made for that alone, which no real index holds.
 class ValueTail {
 public:
-    ValueTail() = default;
-    ValueTail(PathElementName const& name, boost::optional<PathElementIndex> const& index)
-        : mName(name)
-        , mIndex(index) {}
+    ValueTail();
+    ValueTail(PathElementName const& name, boost::optional<PathElementIndex> const& index);
 
     PathElementName const& name() const noexcept { return mName; }
-    boost::optional<PathElementIndex> const& index() const noexcept { return mIndex; }
+    // The element index, or null for a tail without one.
+    PathElementIndex const* index() const noexcept {
+        return mIndex.size().shares_storage_with(no_index_size()) ? nullptr : &mIndex;
+    }
 
     friend bool operator==(ValueTail const& a, ValueTail const& b) {
-        return a.mName == b.mName && a.mIndex == b.mIndex;
+        PathElementIndex const* aIndex = a.index();
+        PathElementIndex const* bIndex = b.index();
+        bool const sameIndex = aIndex && bIndex ? *aIndex == *bIndex : aIndex == bIndex;
+        return sameIndex && a.mName == b.mName;
     }
     friend bool operator!=(ValueTail const& a, ValueTail const& b) { return !(a == b); }
     friend std::size_t hash_value(ValueTail const& tail);
 
 private:
+    static ArraySize const& no_index_size() {
+        static unsigned long const dims[1] = {0};
+        static ArraySize const size(dims, 1);
+        return size;
+    }
+
     PathElementName mName;
-    boost::optional<PathElementIndex> mIndex;
+    PathElementIndex mIndex;
 };
 
 // A container path and a value tail, in shared storage so that copies are cheap. The handle is

@@ -1,4 +1,5 @@
-// How path elements keep their names: a quoted name of any units in an identifier's storage.
+// How path elements keep their names and tail indices: a quoted name of any units in an
+// identifier's storage, a tail without an index apart from every real index.
 
 #include "PathTestSupport.hpp"
 
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,7 +18,10 @@
 namespace {
 
 using namespace vq::testing;
+using lang::core::ArraySize;
+using lang::core::PathElementIndex;
 using lang::core::PathElementName;
+using lang::core::ValueTail;
 
 // The hash of a quoted name as one text: the quoted-name marker, the unit count, the units' bytes.
 std::size_t quoted_text_hash(std::u16string const& text) {
@@ -25,6 +30,12 @@ std::size_t quoted_text_hash(std::u16string const& text) {
     hash.add_word(text.size());
     hash.add(text.data(), text.size() * sizeof text[0]);
     return hash.value();
+}
+
+std::string printed(ValueTail const& tail) {
+    std::ostringstream out;
+    out << tail;
+    return out.str();
 }
 
 TEST(PathElementName, AQuotedNameKeepsEveryUnitAndHashesAsItsText) {
@@ -86,6 +97,48 @@ TEST(PathElementName, NamesOfOneKindAndOneTextAloneAreEqual) {
     }
     EXPECT_EQ(id("ab").identifier()->str(), "ab");
     EXPECT_FALSE(id("ab").quoted());
+}
+
+TEST(ValueTail, AnIndexOfAnySizeIsApartFromNoIndex) {
+    PathElementIndex const noDims(0, ArraySize());
+    std::vector<ValueTail> const tails = {
+        tail(id("b")),
+        tail(id("b"), noDims),
+        tail(id("b"), at(0, {0})),
+        tail(id("b"), PathElementIndex()),
+    };
+    for (std::size_t i = 0; i < tails.size(); ++i) {
+        for (std::size_t j = 0; j < tails.size(); ++j) {
+            SCOPED_TRACE(std::to_string(i) + " " + std::to_string(j));
+            EXPECT_EQ(tails[i] == tails[j], i == j);
+            EXPECT_EQ(hash_value(tails[i]) == hash_value(tails[j]), i == j);
+        }
+    }
+    EXPECT_EQ(tails[0].index(), nullptr);
+    ASSERT_NE(tails[1].index(), nullptr);
+    EXPECT_EQ(*tails[1].index(), at(0, {}));
+    EXPECT_EQ(printed(tails[0]), "b");
+    EXPECT_EQ(printed(tails[1]), "b{0}");
+    EXPECT_EQ(printed(tails[2]), "b{0,0}");
+    EXPECT_EQ(ValueTail(), tail(PathElementName()));
+    EXPECT_EQ(ValueTail().index(), nullptr);
+}
+
+TEST(ValueTail, CopiesAndMovesKeepTheIndexOrItsAbsence) {
+    for (ValueTail const& original : {tail(quoted(u"long quoted name")), tail(id("c"), at(2, {3})),
+                                      tail(id("c"), PathElementIndex(0, ArraySize()))}) {
+        SCOPED_TRACE(printed(original));
+        ValueTail copy = original;
+        EXPECT_EQ(copy, original);
+        ValueTail moved = std::move(copy);
+        EXPECT_EQ(moved, original);
+        EXPECT_EQ(moved.index() == nullptr, original.index() == nullptr);
+        ValueTail assigned;
+        assigned = moved;
+        EXPECT_EQ(assigned, original);
+        EXPECT_EQ(hash_value(value({element(id("a"))}, assigned)),
+                  hash_value(value({element(id("a"))}, original)));
+    }
 }
 
 } // namespace
