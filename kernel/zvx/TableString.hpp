@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 
 namespace zvx {
 
@@ -20,6 +21,8 @@ public:
         : mText(text, size) {}
     explicit BasicTableString(std::string const& text)
         : mText(text) {}
+    explicit BasicTableString(std::string&& text) noexcept
+        : mText(std::move(text)) {}
 
     std::size_t size() const noexcept { return mText.size(); }
     // The keyed hash of the text (zvx/KeyedHash.hpp); 0 for the empty text.

@@ -8,10 +8,17 @@
 #include <string>
 #include <utility>
 
+namespace lang {
+namespace core {
+class PathElementName;
+} // namespace core
+} // namespace lang
+
 namespace zvx {
 
 // An identifier: an ASCII letter followed by ASCII letters, digits and underscores. Made only by
-// the identifier test below, so every VxId holds a valid identifier.
+// the identifier test below, so every VxId holds a valid identifier (a path element name keeps
+// other texts in one, but never hands those out).
 class VxId {
 public:
     // The default identifier, "x".
@@ -28,6 +35,9 @@ public:
 
 private:
     friend struct detail_access;
+    // Keeps a quoted name in an identifier's storage as a text no identifier can be, and hands
+    // out only the identifiers it holds.
+    friend class lang::core::PathElementName;
     explicit VxId(TableString text) noexcept
         : mText(std::move(text)) {}
     TableString mText;

@@ -25,6 +25,10 @@ public:
     // The product of the dimensions (1 for no dimensions); a product beyond 64 bits throws
     // ConstantError. A zero dimension makes it 0 whatever the others are.
     unsigned long element_count() const;
+    // True when both are copies of one made size (all sizes of no dimensions are such copies).
+    bool shares_storage_with(ArraySize const& other) const noexcept {
+        return mDims.shares_storage_with(other.mDims);
+    }
 
     friend bool operator==(ArraySize const& a, ArraySize const& b) { return a.mDims == b.mDims; }
     friend bool operator!=(ArraySize const& a, ArraySize const& b) { return !(a == b); }

@@ -2,6 +2,7 @@
 
 #include <lang/core/QuotedString.hpp>
 
+#include <cstring>
 #include <ostream>
 
 namespace lang {
@@ -23,6 +24,31 @@ PathElementIndex::PathElementIndex()
 PathElementIndex::PathElementIndex(unsigned long index, ArraySize const& size)
     : mIndex(index)
     , mSize(size) {}
+
+PathElementName::PathElementName(std::u16string const& text)
+    : mName(zvx::TableString()) {
+    if (text.empty())
+        return;
+    std::size_t const byteCount = text.size() * sizeof text[0];
+    std::string kept(1 + byteCount, kQuote);
+    std::memcpy(&kept[1], text.data(), byteCount);
+    mName = zvx::VxId(zvx::TableString(std::move(kept)));
+}
+
+boost::optional<std::u16string> PathElementName::quoted() const {
+    if (!is_quoted())
+        return boost::none;
+    std::u16string text(quoted_byte_count() / sizeof(char16_t), u'\0');
+    std::memcpy(&text[0], quoted_bytes(), quoted_byte_count());
+    return text;
+}
+
+ValueTail::ValueTail()
+    : mIndex(0, no_index_size()) {}
+
+ValueTail::ValueTail(PathElementName const& name, boost::optional<PathElementIndex> const& index)
+    : mName(name)
+    , mIndex(index ? *index : PathElementIndex(0, no_index_size())) {}
 
 // Paths are hashed as one text each: identifiers as written, a quoted name as a marker, its
 // length and its bytes, an index other than the default as a marker and its numbers, every
@@ -47,17 +73,6 @@ void add_index(zvx::KeyedHashBytes& hash, Marker marker, PathElementIndex const&
     add_index(hash, index);
 }
 
-void add_name(zvx::KeyedHashBytes& hash, PathElementName const& name) {
-    if (zvx::VxId const* id = name.identifier()) {
-        hash.add(id->str().data(), id->str().size());
-        return;
-    }
-    std::u16string const& text = *name.quoted();
-    hash.add_byte(kQuotedName);
-    hash.add_word(text.size());
-    hash.add(text.data(), text.size() * sizeof text[0]);
-}
-
 void add_tail(zvx::KeyedHashBytes& hash, ValueTail const& tail) {
     add_name(hash, tail.name());
     if (tail.index()) {
@@ -80,6 +95,16 @@ std::size_t hash_value(PathElementIndex const& index) {
     zvx::KeyedHashBytes hash;
     add_index(hash, index);
     return hash.value();
+}
+
+void add_name(zvx::KeyedHashBytes& hash, PathElementName const& name) {
+    if (zvx::VxId const* id = name.identifier()) {
+        hash.add(id->str().data(), id->str().size());
+        return;
+    }
+    hash.add_byte(kQuotedName);
+    hash.add_word(name.quoted_byte_count() / sizeof(char16_t));
+    hash.add(name.quoted_bytes(), name.quoted_byte_count());
 }
 
 std::size_t hash_value(PathElementName const& name) {
@@ -114,16 +139,20 @@ std::size_t hash_value(ValueTail const& tail) {
     return hash.value();
 }
 
+// A model holds one storage block per distinct value path: at 72 bytes or less it takes the
+// allocator's 80-byte size class. The name is one identifier's storage, the tail a name and an
+// index.
+static_assert(sizeof(PathElementName) == 32, "a path element name is one identifier's storage");
+static_assert(sizeof(ValueTail) == 48, "a value tail is a name and an index");
+
 struct ValuePath::Rep : zvx::CountedBlock {
-    Rep(std::size_t hash, ContainerPath const& container, ValueTail const& tail)
-        : hash(hash)
-        , container(container)
+    Rep(ContainerPath const& container, ValueTail const& tail)
+        : container(container)
         , tail(tail)
         , self(this, Unheld()) {}
     // The storage's own path is never destroyed: it does not hold the storage.
     ~Rep() {}
 
-    std::size_t hash;
     ContainerPath container;
     ValueTail tail;
     union {
@@ -139,7 +168,9 @@ ValuePath::Rep const& ValuePath::rep() const noexcept {
 }
 
 ValuePath::ValuePath(ContainerPath const& container, ValueTail const& tail)
-    : mRep(new Rep(hash_of(container, tail), container, tail)) {}
+    : mRep(new Rep(container, tail)) {
+    static_assert(sizeof(Rep) == 72, "a value path's storage fits the 80-byte size class");
+}
 
 ValuePath const& ValuePath::of_storage(zvx::CountedBlock const* storage) noexcept {
     static ValuePath const defaultPath;
@@ -165,8 +196,7 @@ bool operator==(ValuePath const& a, ValuePath const& b) {
 }
 
 std::size_t hash_value(ValuePath const& path) {
-    static std::size_t const defaultHash = hash_of(ContainerPath(), ValueTail());
-    return path.mRep ? path.rep().hash : defaultHash;
+    return hash_of(path.container(), path.tail());
 }
 
 std::ostream& operator<<(std::ostream& out, PathElementIndex const& index) {

@@ -14,7 +14,6 @@
 #include <memory>
 #include <string>
 #include <utility>
-#include <variant>
 #include <vector>
 
 namespace lang {
@@ -45,27 +44,54 @@ private:
 
 // The name of a path element: an identifier or a quoted text. The two kinds never compare equal,
 // so each prints back in the form it was written.
+//
+// Both kinds are kept in one identifier's storage, a quoted name as a text no identifier can be
+// (identifiers begin with a letter): empty for the empty text, otherwise a quote followed by the
+// bytes of the 16-bit units as they lie in memory. These are the very bytes the path hash reads,
+// and the standard string keeps 15 bytes in place, so a quoted name of up to 7 units allocates
+// nothing and hashes without being decoded; one comparison of the kept texts compares names of
+// either kind exactly.
 class PathElementName {
 public:
     // The name made from the empty 16-bit text.
-    PathElementName() noexcept = default;
-    explicit PathElementName(std::u16string const& text)
-        : mName(text) {}
+    PathElementName() noexcept
+        : mName(zvx::TableString()) {}
+    explicit PathElementName(std::u16string const& text);
     explicit PathElementName(zvx::VxId const& id)
         : mName(id) {}
 
-    zvx::VxId const* identifier() const noexcept { return std::get_if<zvx::VxId>(&mName); }
-    std::u16string const* quoted() const noexcept { return std::get_if<std::u16string>(&mName); }
+    // The identifier, or null for a quoted name.
+    zvx::VxId const* identifier() const noexcept { return is_quoted() ? nullptr : &mName; }
+    // The quoted text, or none for an identifier.
+    boost::optional<std::u16string> quoted() const;
 
-    friend bool operator==(PathElementName const& a, PathElementName const& b) {
+    friend bool operator==(PathElementName const& a, PathElementName const& b) noexcept {
         return a.mName == b.mName;
     }
-    friend bool operator!=(PathElementName const& a, PathElementName const& b) { return !(a == b); }
+    friend bool operator!=(PathElementName const& a, PathElementName const& b) noexcept {
+        return !(a == b);
+    }
     friend std::size_t hash_value(PathElementName const& name);
+    friend void add_name(zvx::KeyedHashBytes& hash, PathElementName const& name);
 
 private:
-    std::variant<std::u16string, zvx::VxId> mName;
+    static constexpr char kQuote = '"';
+
+    bool is_quoted() const noexcept {
+        std::string const& kept = mName.str();
+        return kept.empty() || kept[0] == kQuote;
+    }
+    // The bytes of a quoted name's units.
+    char const* quoted_bytes() const noexcept { return mName.str().data() + 1; }
+    std::size_t quoted_byte_count() const noexcept {
+        return mName.str().empty() ? 0 : mName.str().size() - 1;
+    }
+
+    zvx::VxId mName;
 };
+
+// Feeds a name to the hash of the text it is in (Path.cpp tells how a path is hashed).
+void add_name(zvx::KeyedHashBytes& hash, PathElementName const& name);
 
 class ContainerPathElement {
 public:
@@ -128,30 +154,42 @@ private:
     ContainerPathElements mElements;
 };
 
-// The last element of a value path: a name and an optional element index.
+// The last element of a value path: a name and an optional element index. A tail without an
+// index holds one whose size is a copy of a size made for that alone, which no real index holds.
 class ValueTail {
 public:
-    ValueTail() = default;
-    ValueTail(PathElementName const& name, boost::optional<PathElementIndex> const& index)
-        : mName(name)
-        , mIndex(index) {}
+    ValueTail();
+    ValueTail(PathElementName const& name, boost::optional<PathElementIndex> const& index);
 
     PathElementName const& name() const noexcept { return mName; }
-    boost::optional<PathElementIndex> const& index() const noexcept { return mIndex; }
+    // The element index, or null for a tail without one.
+    PathElementIndex const* index() const noexcept {
+        return mIndex.size().shares_storage_with(no_index_size()) ? nullptr : &mIndex;
+    }
 
     friend bool operator==(ValueTail const& a, ValueTail const& b) {
-        return a.mName == b.mName && a.mIndex == b.mIndex;
+        PathElementIndex const* aIndex = a.index();
+        PathElementIndex const* bIndex = b.index();
+        bool const sameIndex = aIndex && bIndex ? *aIndex == *bIndex : aIndex == bIndex;
+        return sameIndex && a.mName == b.mName;
     }
     friend bool operator!=(ValueTail const& a, ValueTail const& b) { return !(a == b); }
     friend std::size_t hash_value(ValueTail const& tail);
 
 private:
+    static ArraySize const& no_index_size() {
+        static unsigned long const dims[1] = {0};
+        static ArraySize const size(dims, 1);
+        return size;
+    }
+
     PathElementName mName;
-    boost::optional<PathElementIndex> mIndex;
+    PathElementIndex mIndex;
 };
 
 // A container path and a value tail, in shared storage so that copies are cheap. The handle is
-// one pointer, and the storage keeps the path's hash: paths are hashed far more often than made.
+// one pointer. The storage keeps no hash: a model holds many paths, and a parse hashes each path
+// it makes about once, where it is shared.
 class ValuePath {
 public:
     ValuePath() noexcept = default;
