@@ -56,8 +56,6 @@ ValueTail::ValueTail(PathElementName const& name, boost::optional<PathElementInd
 // tells every path apart, and a plain path hashes as the text it is written as.
 namespace {
 
-enum Marker : unsigned char { kQuotedName = 1, kElementIndex = 2, kTailIndex = 3 };
-
 void add_index(zvx::KeyedHashBytes& hash, PathElementIndex const& index) {
     hash.add_word(index.index());
     hash.add_word(index.size().size());
@@ -65,18 +63,18 @@ void add_index(zvx::KeyedHashBytes& hash, PathElementIndex const& index) {
         hash.add_word(dim);
 }
 
-void add_index(zvx::KeyedHashBytes& hash, Marker marker, PathElementIndex const& index) {
+void add_index(zvx::KeyedHashBytes& hash, PathHashMarker marker, PathElementIndex const& index) {
     static PathElementIndex const defaultIndex;
     if (index == defaultIndex)
         return;
-    hash.add_byte(marker);
+    hash.add_byte(static_cast<unsigned char>(marker));
     add_index(hash, index);
 }
 
 void add_tail(zvx::KeyedHashBytes& hash, ValueTail const& tail) {
     add_name(hash, tail.name());
     if (tail.index()) {
-        hash.add_byte(kTailIndex);
+        hash.add_byte(static_cast<unsigned char>(PathHashMarker::TailIndex));
         add_index(hash, *tail.index());
     }
 }
@@ -97,16 +95,6 @@ std::size_t hash_value(PathElementIndex const& index) {
     return hash.value();
 }
 
-void add_name(zvx::KeyedHashBytes& hash, PathElementName const& name) {
-    if (zvx::VxId const* id = name.identifier()) {
-        hash.add(id->str().data(), id->str().size());
-        return;
-    }
-    hash.add_byte(kQuotedName);
-    hash.add_word(name.quoted_byte_count() / sizeof(char16_t));
-    hash.add(name.quoted_bytes(), name.quoted_byte_count());
-}
-
 std::size_t hash_value(PathElementName const& name) {
     zvx::KeyedHashBytes hash;
     add_name(hash, name);
@@ -116,7 +104,7 @@ std::size_t hash_value(PathElementName const& name) {
 void add_element(zvx::KeyedHashBytes& hash, PathElementName const& name,
                  PathElementIndex const& index) {
     add_name(hash, name);
-    add_index(hash, kElementIndex, index);
+    add_index(hash, PathHashMarker::ElementIndex, index);
     hash.add_byte('.');
 }
 
@@ -145,26 +133,14 @@ std::size_t hash_value(ValueTail const& tail) {
 static_assert(sizeof(PathElementName) == 32, "a path element name is one identifier's storage");
 static_assert(sizeof(ValueTail) == 48, "a value tail is a name and an index");
 
-struct ValuePath::Rep : zvx::CountedBlock {
-    Rep(ContainerPath const& container, ValueTail const& tail)
-        : container(container)
-        , tail(tail)
-        , self(this, Unheld()) {}
-    // The storage's own path is never destroyed: it does not hold the storage.
-    ~Rep() {}
+ValuePath const& ValuePath::default_path() noexcept {
+    static ValuePath const path;
+    return path;
+}
 
-    ContainerPath container;
-    ValueTail tail;
-    union {
-        ValuePath self;
-    };
-};
-
-ValuePath::ValuePath(Rep const* rep, Unheld) noexcept
-    : mRep(rep) {}
-
-ValuePath::Rep const& ValuePath::rep() const noexcept {
-    return *static_cast<Rep const*>(mRep);
+ValueTail const& ValuePath::default_tail() noexcept {
+    static ValueTail const tail;
+    return tail;
 }
 
 ValuePath::ValuePath(ContainerPath const& container, ValueTail const& tail)
@@ -172,23 +148,8 @@ ValuePath::ValuePath(ContainerPath const& container, ValueTail const& tail)
     static_assert(sizeof(Rep) == 72, "a value path's storage fits the 80-byte size class");
 }
 
-ValuePath const& ValuePath::of_storage(zvx::CountedBlock const* storage) noexcept {
-    static ValuePath const defaultPath;
-    return storage ? static_cast<Rep const*>(storage)->self : defaultPath;
-}
-
 void ValuePath::destroy_storage(zvx::CountedBlock const* storage) noexcept {
     delete static_cast<Rep const*>(storage);
-}
-
-ContainerPath const& ValuePath::container() const noexcept {
-    static ContainerPath const empty;
-    return mRep ? rep().container : empty;
-}
-
-ValueTail const& ValuePath::tail() const noexcept {
-    static ValueTail const defaultTail;
-    return mRep ? rep().tail : defaultTail;
 }
 
 bool operator==(ValuePath const& a, ValuePath const& b) {

@@ -42,6 +42,9 @@ private:
     ArraySize mSize;
 };
 
+// The markers in the text a path is hashed as (Path.cpp tells how a path is hashed).
+enum class PathHashMarker : unsigned char { QuotedName = 1, ElementIndex = 2, TailIndex = 3 };
+
 // The name of a path element: an identifier or a quoted text. The two kinds never compare equal,
 // so each prints back in the form it was written.
 //
@@ -72,7 +75,16 @@ public:
         return !(a == b);
     }
     friend std::size_t hash_value(PathElementName const& name);
-    friend void add_name(zvx::KeyedHashBytes& hash, PathElementName const& name);
+    // Feeds the name to the hash of the text it is in (Path.cpp tells how a path is hashed).
+    friend void add_name(zvx::KeyedHashBytes& hash, PathElementName const& name) {
+        if (!name.is_quoted()) {
+            hash.add(name.mName.str().data(), name.mName.str().size());
+            return;
+        }
+        hash.add_byte(static_cast<unsigned char>(PathHashMarker::QuotedName));
+        hash.add_word(name.quoted_byte_count() / sizeof(char16_t));
+        hash.add(name.quoted_bytes(), name.quoted_byte_count());
+    }
 
 private:
     static constexpr char kQuote = '"';
@@ -89,9 +101,6 @@ private:
 
     zvx::VxId mName;
 };
-
-// Feeds a name to the hash of the text it is in (Path.cpp tells how a path is hashed).
-void add_name(zvx::KeyedHashBytes& hash, PathElementName const& name);
 
 class ContainerPathElement {
 public:
@@ -233,9 +242,49 @@ private:
     struct Unheld {};
     ValuePath(Rep const* rep, Unheld) noexcept;
     Rep const& rep() const noexcept;
+    static ValuePath const& default_path() noexcept;
+    static ValueTail const& default_tail() noexcept;
 
     zvx::CountedBlock const* mRep = nullptr; // a Rep, null for the default path
 };
+
+// The storage of a path that is not the default.
+struct ValuePath::Rep : zvx::CountedBlock {
+    Rep(ContainerPath const& container, ValueTail const& tail)
+        : container(container)
+        , tail(tail)
+        , self(this, Unheld()) {}
+    // The storage's own path is never destroyed: it does not hold the storage.
+    ~Rep() {}
+
+    ContainerPath container;
+    ValueTail tail;
+    union {
+        ValuePath self;
+    };
+};
+
+inline ValuePath::ValuePath(Rep const* rep, Unheld) noexcept
+    : mRep(rep) {}
+
+inline ValuePath::Rep const& ValuePath::rep() const noexcept {
+    return *static_cast<Rep const*>(mRep);
+}
+
+inline ContainerPath const& ValuePath::container() const noexcept {
+    if (mRep)
+        return rep().container;
+    static ContainerPath const empty;
+    return empty;
+}
+
+inline ValueTail const& ValuePath::tail() const noexcept {
+    return mRep ? rep().tail : default_tail();
+}
+
+inline ValuePath const& ValuePath::of_storage(zvx::CountedBlock const* storage) noexcept {
+    return storage ? static_cast<Rep const*>(storage)->self : default_path();
+}
 
 std::ostream& operator<<(std::ostream& out, PathElementIndex const& index);
 std::ostream& operator<<(std::ostream& out, PathElementName const& name);

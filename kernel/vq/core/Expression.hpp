@@ -103,7 +103,9 @@ public:
         std::swap(mBits, other.mBits);
         return *this;
     }
-    ~Expression() {
+    // Inlined wherever an expression is dropped, as the count decrement it mostly is; the
+    // compilers otherwise call it, which costs parsing about a fiftieth of its time.
+    [[gnu::always_inline]] ~Expression() {
         zvx::CountedBlock const* held = block();
         if (held && held->count.release())
             destroy(held, holds_path());

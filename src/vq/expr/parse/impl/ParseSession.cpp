@@ -1,7 +1,9 @@
 #include <vq/expr/parse/impl/ParseSession.hpp>
 
 #include <cstring>
+#include <limits>
 #include <string>
+#include <type_traits>
 
 namespace vq {
 namespace parse {
@@ -166,24 +168,55 @@ bool has_no_index(lang::core::ValuePath const& path) {
 
 } // namespace
 
+void ParseSession::remember_recent(PlainPathText const& text,
+                                   core::Expression const& expression) noexcept {
+    if (text.size > std::numeric_limits<std::uint32_t>::max())
+        return;
+    static_assert(std::is_trivial_v<RecentPlainPath>, "slots made of zero bytes are empty slots");
+    if (!mRecentPlainPaths) {
+        mRecentPlainPaths.reset(
+            static_cast<RecentPlainPath*>(std::calloc(kRecentPlainPaths, sizeof(RecentPlainPath))));
+        if (!mRecentPlainPaths)
+            return; // without them look-ups only take the longer way
+    }
+    // The index compares the hash's low bits; the slot is chosen by others.
+    mRecentPlainPaths[(static_cast<std::uint64_t>(text.hash) >> 32) % kRecentPlainPaths] = {
+        static_cast<std::uint32_t>(text.hash), static_cast<std::uint32_t>(text.size), text.first,
+        &expression};
+}
+
 core::Expression ParseSession::path_expression(lang::core::ValuePath const& path,
                                                PlainPathText const& text) {
     if (!mShares)
         return core::Expression(path);
     std::size_t const position = expression_position(hash_value(path), path);
-    if (!mReadFromPlainText[position / 2] && has_no_index(path) && spells(path, text))
+    core::Expression const& expression = mPathExpressions[position / 2];
+    if (!mReadFromPlainText[position / 2] && has_no_index(path) && spells(path, text)) {
         mReadFromPlainText[position / 2] = true;
-    return mPathExpressions[position / 2];
+        remember_recent(text, expression);
+    }
+    return expression;
 }
 
-core::Expression const* ParseSession::find_plain_path(PlainPathText const& text) const {
+core::Expression const* ParseSession::find_plain_path(PlainPathText const& text) {
     if (!mShares)
         return nullptr;
+    if (mRecentPlainPaths) {
+        RecentPlainPath const& recent =
+            mRecentPlainPaths[(static_cast<std::uint64_t>(text.hash) >> 32) % kRecentPlainPaths];
+        if (recent.hash == static_cast<std::uint32_t>(text.hash) && recent.size == text.size &&
+            std::memcmp(recent.first, text.first, text.size) == 0)
+            return recent.expression;
+    }
     std::size_t const found = mPathIndex.find(text.hash, [&](std::size_t position) {
         return position % 2 == 0 && mReadFromPlainText[position / 2] &&
                spells(mPathExpressions[position / 2].get<lang::core::ValuePath>(), text);
     });
-    return found == zvx::PositionIndex::npos ? nullptr : &mPathExpressions[found / 2];
+    if (found == zvx::PositionIndex::npos)
+        return nullptr;
+    core::Expression const& expression = mPathExpressions[found / 2];
+    remember_recent(text, expression);
+    return &expression;
 }
 
 core::Expression ParseSession::constant_expression(lang::core::Constant const& constant) {

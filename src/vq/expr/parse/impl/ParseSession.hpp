@@ -14,7 +14,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
+#include <memory>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
@@ -152,7 +154,7 @@ public:
     lang::core::ValuePath shared_path(lang::core::ValuePath const& path);
     // The expression a plain path written as text was read into before in the call, or null.
     // Found by the text alone, so that a path read again builds nothing.
-    core::Expression const* find_plain_path(PlainPathText const& text) const;
+    core::Expression const* find_plain_path(PlainPathText const& text);
     // path_expression for a path read whole from the plain path written as text, which later
     // reads of that text then find by find_plain_path.
     core::Expression path_expression(lang::core::ValuePath const& path, PlainPathText const& text);
@@ -204,6 +206,23 @@ private:
     // The position of the expression of path, filed now where no path equal to it was.
     std::size_t expression_position(std::size_t hash, lang::core::ValuePath const& path);
     void keep_expression(std::size_t hash, core::Expression const& expression);
+    // The plain paths found or read last, each in the slot of its hash, so that a text read
+    // again is compared with the text it was found by, as a few bytes, instead of with its
+    // path's names. A fixed number of slots, made zero when first used, so that the memory only
+    // of the slots a call fills is touched: a text that defeats them only makes its look-ups take
+    // the longer way.
+    struct RecentPlainPath {
+        std::uint32_t hash;
+        std::uint32_t size; // 0 for an empty slot
+        char const* first;
+        core::Expression const* expression;
+    };
+    static constexpr std::size_t kRecentPlainPaths = 16384;
+    struct FreeSlots {
+        void operator()(RecentPlainPath* slots) const noexcept { std::free(slots); }
+    };
+    std::unique_ptr<RecentPlainPath[], FreeSlots> mRecentPlainPaths;
+    void remember_recent(PlainPathText const& text, core::Expression const& expression) noexcept;
     // The container paths read in the call, found the same way.
     std::deque<lang::core::ContainerPath> mContainers;
     zvx::PositionIndex mContainerIndex;
