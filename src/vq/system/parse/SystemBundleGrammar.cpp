@@ -1,14 +1,10 @@
 #include <vq/system/parse/SystemBundleGrammarDef.hpp>
 
-#include <vq/system/parse/KeyedInsert.hpp>
-
-#include <utility>
-
 namespace vq {
 namespace core {
 
 void transform(SubsystemMap& target, SubsystemsV&& parsed) {
-    insert_keyed(target, std::move(parsed), [](zvx::BasicVxIdPath<1> const& path) { return path; });
+    parsed.hand_over(target);
 }
 
 void transform(SystemBundle& target, SystemBundleV const& parsed) {

@@ -1,20 +1,18 @@
 #pragma once
 
 #include <vq/expr/parse/impl/VxIdPathGrammar.hpp>
+#include <vq/system/parse/KeyedInsert.hpp>
 #include <vq/system/parse/SystemGrammar.hpp>
 
 #include <vq/core/SystemBundle.hpp>
 
 #include <boost/fusion/include/adapt_struct.hpp>
 
-#include <utility>
-#include <vector>
-
 namespace vq {
 namespace core {
 
-using SubsystemV = std::pair<zvx::BasicVxIdPath<1>, System>;
-using SubsystemsV = std::vector<SubsystemV>;
+// The subsystems as they are read, filed a few at a time.
+using SubsystemsV = KeyedSection<SubsystemMap, zvx::BasicVxIdPath<1>>;
 
 struct SystemBundleV {
     System system;
@@ -48,7 +46,7 @@ struct SystemBundleGrammar : boost::spirit::qi::grammar<Iterator, SystemBundle()
     // The map that bundles without subsystems share.
     SubsystemMap const mEmptySubsystems;
 
-    Rule<SubsystemV> mSubsystem;
+    Rule<SubsystemsV::value_type> mSubsystem;
     Rule<SubsystemsV> mSubsystemList;
     Rule<SubsystemMap> mSubsystems;
     Rule<SystemBundleV> mSystemBundleV;
