@@ -101,7 +101,7 @@ private:
     std::size_t mask() const noexcept { return mSlots.size() - 1; }
 
     void rehash(std::size_t slots) {
-        std::size_t size = 16;
+        std::size_t size = 2;
         while (size < slots)
             size *= 2;
         Slots old(size);

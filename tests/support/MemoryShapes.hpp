@@ -106,6 +106,8 @@ inline std::vector<MemoryShape> const& memory_shapes() {
          "values {\n  c.v ConstantValue [0", ";0;1", "]\n}\n"},
         {"OneTupleList", "c.v ConstantValue {{},{},{},...}", T::System, true, false,
          "values {\n  c.v ConstantValue {{}", ",{}", "}\n}\n"},
+        {"EmptyTestSystems", "---", T::TestSystems, true, false, "", "---\n", ""},
+        {"EmptyTestSystemBundles", "---", T::TestSystemBundles, true, false, "", "---\n", ""},
         {"NestedTuples", "c1.v ConstantValue {{{...1...}}} (" + std::to_string(depth) + " levels)",
          T::System, true, false, "values {\n", "  c{i}.v ConstantValue " + tuples + "\n", "}\n"},
     };

@@ -12,15 +12,15 @@
 namespace vq {
 namespace parse {
 
-// Parses the whole text with a grammar's start rule into a new target and, only when all of the
-// text but trailing whitespace was read, exchanges it with target. Otherwise throws
-// lang::core::SyntaxError with the whole text (lang::core::NestingTooDeep for a text nested past
-// the limit); exceptions of conversions pass unchanged. Either
-// way target is left as it was.
+// Parses the whole text with a grammar's start rule into a new target (result, as the caller
+// prepared it) and, only when all of the text but trailing whitespace was read, exchanges it with
+// target. Otherwise throws lang::core::SyntaxError with the whole text
+// (lang::core::NestingTooDeep for a text nested past the limit); exceptions of conversions pass
+// unchanged. Either way target is left as it was.
 template <class Grammar, class Target>
-void parse_text(Grammar const& grammar, std::string const& text, Target& target) {
+void parse_text(Grammar const& grammar, std::string const& text, Target& target,
+                Target result = Target()) {
     ParseSession session;
-    Target result;
     Iterator first = text.begin();
     bool matched = false;
     try {
