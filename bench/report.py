@@ -274,11 +274,14 @@ def memory_section(results):
             "and an operator of one or two operands, an index, an extraction and a one-operand "
             "array form hold their operands in it, so a postfix or prefix operator of one byte "
             "costs 48; an index `[1]` adds a list of the indices, an accumulating operator of more "
-            "than two operands a list of them; a value path takes 112 bytes, 40 of them its "
-            "last element's name, and each container path element 64; a constant 56 in a list and "
-            "a tuple 32 more. While an expression is read, each position a memoized rule matched "
-            "8 bytes or more at takes a slot of 48 bytes (96 for a constant), in a table at most "
-            "half full.\n\n"
+            "than two operands a list of them. A value path needs no node: its expression holds "
+            "the path's storage, 80 bytes, whose last element's name takes 32; its container path "
+            "is a block of 16 bytes and 48 for each element (80 for one element), shared by the "
+            "paths of one container. A constant takes 56 in a list and a tuple 32 more. While a "
+            "text is read, each distinct path and each distinct container path takes 8 bytes in a "
+            "list and a slot of 8 in an index at most three quarters full, and each position a "
+            "memoized rule matched 8 bytes or more at, while its expression is read, a slot of 48 "
+            "bytes (96 for a constant) in a table at most half full.\n\n"
             + table(["Shape", "Entry", "Text (MB)", "Peak growth (MB)", "Growth ÷ text"], rows))
 
 

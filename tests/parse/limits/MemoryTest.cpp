@@ -67,7 +67,7 @@ TEST(Memory, AnExpressionHeavySystemParsesWithinTenTimesItsSize) {
 // The bounds the README states, over the text's size, with a margin for the allocator and the
 // system: ordinary texts, and dense ones of chains, lists and nestings as long as the text or the
 // nesting limit allows.
-constexpr long kOrdinaryTimes = 37;
+constexpr long kOrdinaryTimes = 28;
 constexpr long kDenseTimes = 90;
 
 class MemoryShapes : public ::testing::TestWithParam<vq::testing::MemoryShape> {};
