@@ -1,14 +1,18 @@
 // An operator node holds its one or two operands itself, and an index or extraction node its
 // indexed expression: making one from operands already made takes the node's block and nothing
-// more. Longer operand lists of accumulating operators are kept whole.
+// more. Longer operand lists of accumulating operators are kept whole. A value path's expression
+// takes no node: it holds the path's own storage.
 
 #include <kernel/zvx/AllocationCount.hpp>
 
 #include <vq/core/Expression.hpp>
 
+#include <zvx/VxId.hpp>
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -78,6 +82,64 @@ TEST(NodeStorage, OperatorNodesKeepTheirOperandsThroughCopiesAndMoves) {
             Op(Id::Plus, Expressions(all.begin(), all.begin() + static_cast<long>(count + 1))),
             node);
         EXPECT_NE(Op(Id::Times, operands), node);
+    }
+}
+
+lang::core::ValuePath value_path(char const* container, char const* tail) {
+    auto const name = [](char const* text) {
+        return lang::core::PathElementName(zvx::detail::VxIdCheck()(text, std::strlen(text)));
+    };
+    lang::core::ContainerPath const elements(std::vector<lang::core::ContainerPathElement>{
+        {name(container), lang::core::PathElementIndex()}});
+    return lang::core::ValuePath(elements, lang::core::ValueTail(name(tail), boost::none));
+}
+
+TEST(NodeStorage, AValuePathExpressionHoldsThePathsStorage) {
+    lang::core::ValuePath path = value_path("a", "x");
+    std::size_t const before = allocation_count();
+    Expression const expression(path);
+    EXPECT_EQ(allocation_count() - before, 0u);
+    EXPECT_EQ(expression.id(), Expression::id_of<lang::core::ValuePath>);
+    ASSERT_NE(expression.get_if<lang::core::ValuePath>(), nullptr);
+    EXPECT_TRUE(expression.get<lang::core::ValuePath>().shares_storage_with(path));
+    EXPECT_EQ(expression.get_if<Op>(), nullptr);
+    // The storage lives while an expression holds it, the path gone.
+    path = lang::core::ValuePath();
+    EXPECT_EQ(expression.get<lang::core::ValuePath>(), value_path("a", "x"));
+    // The default path is a path too.
+    Expression const defaultPath{lang::core::ValuePath()};
+    EXPECT_EQ(defaultPath.id(), Expression::id_of<lang::core::ValuePath>);
+    EXPECT_EQ(defaultPath.get<lang::core::ValuePath>(), lang::core::ValuePath());
+    EXPECT_NE(defaultPath, Expression());
+}
+
+// Copies, moves and assignments between expressions of paths and of nodes keep every value; a
+// moved-from expression is the empty tuple constant.
+TEST(NodeStorage, PathAndNodeExpressionsCopyMoveAndCompareAlike) {
+    Expression const path(value_path("a", "x"));
+    Expression const equalPath(value_path("a", "x"));
+    Expression const otherPath(value_path("a", "y"));
+    Expression const node = operand(Id::Sin);
+    EXPECT_EQ(path, equalPath);
+    EXPECT_FALSE(path.get<lang::core::ValuePath>().shares_storage_with(
+        equalPath.get<lang::core::ValuePath>()));
+    EXPECT_NE(path, otherPath);
+    EXPECT_NE(path, node);
+    EXPECT_NE(node, path);
+    for (Expression const* original : {&path, &node}) {
+        Expression copy = *original;
+        EXPECT_EQ(copy, *original);
+        Expression moved = std::move(copy);
+        EXPECT_EQ(moved, *original);
+        EXPECT_EQ(copy, Expression());
+        for (Expression const* other : {&otherPath, &node, &path}) {
+            Expression assigned = *other;
+            assigned = moved;
+            EXPECT_EQ(assigned, *original);
+            assigned = *other;
+            EXPECT_EQ(assigned, *other);
+        }
+        EXPECT_EQ(Expression(Op(Id::Plus, moved, path)).get<Op>().operands()[0], *original);
     }
 }
 
