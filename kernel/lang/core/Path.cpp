@@ -25,6 +25,10 @@ PathElementIndex::PathElementIndex(unsigned long index, ArraySize const& size)
     : mIndex(index)
     , mSize(size) {}
 
+bool PathElementIndex::is_default() const {
+    return mIndex == 0 && mSize == default_index_size();
+}
+
 PathElementName::PathElementName(std::u16string const& text)
     : mName(zvx::TableString()) {
     if (text.empty())
@@ -64,8 +68,7 @@ void add_index(zvx::KeyedHashBytes& hash, PathElementIndex const& index) {
 }
 
 void add_index(zvx::KeyedHashBytes& hash, PathHashMarker marker, PathElementIndex const& index) {
-    static PathElementIndex const defaultIndex;
-    if (index == defaultIndex)
+    if (index.is_default())
         return;
     hash.add_byte(static_cast<unsigned char>(marker));
     add_index(hash, index);
@@ -79,12 +82,9 @@ void add_tail(zvx::KeyedHashBytes& hash, ValueTail const& tail) {
     }
 }
 
-std::size_t hash_of(ContainerPath const& container, ValueTail const& tail) {
-    zvx::KeyedHashBytes hash;
-    for (ContainerPathElement const& element : container)
+void add_elements(zvx::KeyedHashBytes& hash, ContainerPathElements const& elements) {
+    for (ContainerPathElement const& element : elements)
         add_element(hash, element.name(), element.index());
-    add_tail(hash, tail);
-    return hash.value();
 }
 
 } // namespace
@@ -116,8 +116,7 @@ std::size_t hash_value(ContainerPathElement const& element) {
 
 std::size_t hash_elements(ContainerPathElements const& elements) {
     zvx::KeyedHashBytes hash;
-    for (ContainerPathElement const& element : elements)
-        add_element(hash, element.name(), element.index());
+    add_elements(hash, elements);
     return hash.value();
 }
 
@@ -157,7 +156,10 @@ bool operator==(ValuePath const& a, ValuePath const& b) {
 }
 
 std::size_t hash_value(ValuePath const& path) {
-    return hash_of(path.container(), path.tail());
+    zvx::KeyedHashBytes hash;
+    add_elements(hash, path.container().elements());
+    add_tail(hash, path.tail());
+    return hash.value();
 }
 
 std::ostream& operator<<(std::ostream& out, PathElementIndex const& index) {

@@ -28,6 +28,8 @@ public:
 
     unsigned long index() const noexcept { return mIndex; }
     ArraySize const& size() const noexcept { return mSize; }
+    // Whether this is what an element written without an index carries.
+    bool is_default() const;
 
     friend bool operator==(PathElementIndex const& a, PathElementIndex const& b) {
         return a.mIndex == b.mIndex && a.mSize == b.mSize;

@@ -1,5 +1,6 @@
 #include "ExpressionPrinter.hpp"
 
+#include <parse/paths/PathTestSupport.hpp>
 #include <support/GrammarHarness.hpp>
 
 #include <vq/expr/parse/impl/ConstantGrammar.hpp>
@@ -7,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -334,12 +334,9 @@ TEST(ExpressionGrammar, PathsOfOneContainerShareItsStorage) {
 // A plain path is found by the text it was read from, and by no other text: not by a prefix, a
 // longer path or another path of the same length.
 TEST(ExpressionGrammar, APlainPathIsFoundByItsText) {
-    auto const name = [](char const* text) {
-        return lang::core::PathElementName(zvx::detail::VxIdCheck()(text, std::strlen(text)));
-    };
-    lang::core::ContainerPath const container(std::vector<lang::core::ContainerPathElement>{
-        {name("a"), lang::core::PathElementIndex()}, {name("b"), lang::core::PathElementIndex()}});
-    lang::core::ValuePath const path(container, lang::core::ValueTail(name("c"), boost::none));
+    using vq::testing::id;
+    lang::core::ValuePath const path = vq::testing::value(
+        {vq::testing::element(id("a")), vq::testing::element(id("b"))}, vq::testing::tail(id("c")));
     vq::parse::ParseSession session;
     std::string const text = "a.b.c + a.b.d";
     char const* const first = text.data();
@@ -360,17 +357,14 @@ TEST(ExpressionGrammar, APlainPathIsFoundByItsText) {
 // it is what the text reads as: not a path made without a text, nor one with a quoted name or an
 // index whose names spell the text.
 TEST(ExpressionGrammar, APlainPathIsFoundOnlyAfterItWasReadFromItsText) {
-    auto const name = [](char const* text) {
-        return lang::core::PathElementName(zvx::detail::VxIdCheck()(text, std::strlen(text)));
-    };
+    using vq::testing::id;
     lang::core::PathElementIndex const noIndex;
-    lang::core::PathElementIndex const second(1, lang::core::ArraySize());
-    auto const path = [&](lang::core::PathElementName const& first,
-                          lang::core::PathElementIndex const& index,
-                          boost::optional<lang::core::PathElementIndex> const& tailIndex) {
-        lang::core::ContainerPath const container(
-            std::vector<lang::core::ContainerPathElement>{{first, index}});
-        return lang::core::ValuePath(container, lang::core::ValueTail(name("b"), tailIndex));
+    lang::core::PathElementIndex const second = vq::testing::at(1, {});
+    auto const path = [](lang::core::PathElementName const& first,
+                         lang::core::PathElementIndex const& index,
+                         boost::optional<lang::core::PathElementIndex> const& tailIndex) {
+        return vq::testing::value({vq::testing::element(first, index)},
+                                  vq::testing::tail(id("b"), tailIndex));
     };
     struct Case {
         char const* what;
@@ -378,11 +372,10 @@ TEST(ExpressionGrammar, APlainPathIsFoundOnlyAfterItWasReadFromItsText) {
         bool found; // by the text "a.b" after the path was read from it
     };
     std::vector<Case> const cases = {
-        {"the path the text reads as", path(name("a"), noIndex, boost::none), true},
-        {"a quoted first name", path(lang::core::PathElementName(u"a"), noIndex, boost::none),
-         false},
-        {"an index on the container", path(name("a"), second, boost::none), false},
-        {"an index on the tail", path(name("a"), noIndex, second), false},
+        {"the path the text reads as", path(id("a"), noIndex, boost::none), true},
+        {"a quoted first name", path(vq::testing::quoted(u"a"), noIndex, boost::none), false},
+        {"an index on the container", path(id("a"), second, boost::none), false},
+        {"an index on the tail", path(id("a"), noIndex, second), false},
     };
     std::string const text = "a.b";
     vq::parse::PlainPathText const plain(text.data(), text.data() + text.size());
@@ -404,9 +397,7 @@ TEST(ExpressionGrammar, APlainPathIsFoundOnlyAfterItWasReadFromItsText) {
 // However many plain paths a call reads, short or long, each is found by its own text, with its
 // own expression.
 TEST(ExpressionGrammar, EveryPlainPathOfALargeTextIsFoundByItsText) {
-    auto const name = [](std::string const& text) {
-        return lang::core::PathElementName(zvx::detail::VxIdCheck()(text.data(), text.size()));
-    };
+    using vq::testing::id;
     constexpr int kPaths = 5000;
     std::vector<std::string> containers;
     std::vector<std::string> texts;
@@ -420,11 +411,10 @@ TEST(ExpressionGrammar, EveryPlainPathOfALargeTextIsFoundByItsText) {
         std::string const& text = texts[i];
         char const* const first = text.data();
         ASSERT_EQ(session.find_plain_path({first, first + text.size()}), nullptr) << text;
-        lang::core::ContainerPath const container(std::vector<lang::core::ContainerPathElement>{
-            {name(containers[i]), lang::core::PathElementIndex()}});
-        expressions.push_back(session.path_expression(
-            lang::core::ValuePath(container, lang::core::ValueTail(name("x"), boost::none)),
-            {first, first + text.size()}));
+        expressions.push_back(
+            session.path_expression(vq::testing::value({vq::testing::element(id(containers[i]))},
+                                                       vq::testing::tail(id("x"))),
+                                    {first, first + text.size()}));
     }
     for (int i = 0; i < kPaths; ++i) {
         std::string const again = texts[i];

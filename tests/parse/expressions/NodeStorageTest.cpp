@@ -4,15 +4,13 @@
 // takes no node: it holds the path's own storage.
 
 #include <kernel/zvx/AllocationCount.hpp>
+#include <parse/paths/PathTestSupport.hpp>
 
 #include <vq/core/Expression.hpp>
-
-#include <zvx/VxId.hpp>
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <cstring>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -86,12 +84,8 @@ TEST(NodeStorage, OperatorNodesKeepTheirOperandsThroughCopiesAndMoves) {
 }
 
 lang::core::ValuePath value_path(char const* container, char const* tail) {
-    auto const name = [](char const* text) {
-        return lang::core::PathElementName(zvx::detail::VxIdCheck()(text, std::strlen(text)));
-    };
-    lang::core::ContainerPath const elements(std::vector<lang::core::ContainerPathElement>{
-        {name(container), lang::core::PathElementIndex()}});
-    return lang::core::ValuePath(elements, lang::core::ValueTail(name(tail), boost::none));
+    using vq::testing::id;
+    return vq::testing::value({vq::testing::element(id(container))}, vq::testing::tail(id(tail)));
 }
 
 TEST(NodeStorage, AValuePathExpressionHoldsThePathsStorage) {

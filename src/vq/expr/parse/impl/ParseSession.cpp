@@ -159,9 +159,8 @@ bool spells(lang::core::ValuePath const& path, PlainPathText const& text) {
 // Whether no element of path has an index, as in a path read from a plain path's text. A path
 // with an index hashes apart from the text its names spell, but for the bits the index compares.
 bool has_no_index(lang::core::ValuePath const& path) {
-    static lang::core::PathElementIndex const defaultIndex;
     for (lang::core::ContainerPathElement const& element : path.container())
-        if (element.index() != defaultIndex)
+        if (!element.index().is_default())
             return false;
     return !path.tail().index();
 }
@@ -179,19 +178,20 @@ void ParseSession::remember_recent(PlainPathText const& text,
         if (!mRecentPlainPaths)
             return; // without them look-ups only take the longer way
     }
-    // The index compares the hash's low bits; the slot is chosen by others.
-    mRecentPlainPaths[(static_cast<std::uint64_t>(text.hash) >> 32) % kRecentPlainPaths] = {
-        static_cast<std::uint32_t>(text.hash), static_cast<std::uint32_t>(text.size), text.first,
-        &expression};
+    recent_slot(text) = {static_cast<std::uint32_t>(text.hash),
+                         static_cast<std::uint32_t>(text.size), text.first, &expression};
 }
 
 core::Expression ParseSession::path_expression(lang::core::ValuePath const& path,
                                                PlainPathText const& text) {
     if (!mShares)
         return core::Expression(path);
-    std::size_t const position = expression_position(hash_value(path), path);
+    // A path the text reads as hashes as the text, whose hash is made already.
+    bool const readsAsText = has_no_index(path) && spells(path, text);
+    std::size_t const position =
+        expression_position(readsAsText ? text.hash : hash_value(path), path);
     core::Expression const& expression = mPathExpressions[position / 2];
-    if (!mReadFromPlainText[position / 2] && has_no_index(path) && spells(path, text)) {
+    if (readsAsText && !mReadFromPlainText[position / 2]) {
         mReadFromPlainText[position / 2] = true;
         remember_recent(text, expression);
     }
@@ -202,8 +202,7 @@ core::Expression const* ParseSession::find_plain_path(PlainPathText const& text)
     if (!mShares)
         return nullptr;
     if (mRecentPlainPaths) {
-        RecentPlainPath const& recent =
-            mRecentPlainPaths[(static_cast<std::uint64_t>(text.hash) >> 32) % kRecentPlainPaths];
+        RecentPlainPath const& recent = recent_slot(text);
         if (recent.hash == static_cast<std::uint32_t>(text.hash) && recent.size == text.size &&
             std::memcmp(recent.first, text.first, text.size) == 0)
             return recent.expression;

@@ -223,6 +223,10 @@ private:
     };
     std::unique_ptr<RecentPlainPath[], FreeSlots> mRecentPlainPaths;
     void remember_recent(PlainPathText const& text, core::Expression const& expression) noexcept;
+    // The slot of the text: the index compares the hash's low bits, the slot is chosen by others.
+    RecentPlainPath& recent_slot(PlainPathText const& text) const noexcept {
+        return mRecentPlainPaths[(static_cast<std::uint64_t>(text.hash) >> 32) % kRecentPlainPaths];
+    }
     // The container paths read in the call, found the same way.
     std::deque<lang::core::ContainerPath> mContainers;
     zvx::PositionIndex mContainerIndex;
