@@ -12,7 +12,7 @@ class MessageId {
 public:
     MessageId() noexcept = default;
 
-    std::string const& str() const noexcept { return mText.str(); }
+    std::string str() const { return mText.str(); }
 
     friend bool operator==(MessageId const& a, MessageId const& b) noexcept {
         return a.mText == b.mText;

@@ -17,7 +17,7 @@ VxId::VxId()
     : VxId(detail::VxIdCheck()()) {}
 
 std::ostream& operator<<(std::ostream& out, VxId const& id) {
-    return out << id.str();
+    return out << id.text().view();
 }
 
 namespace detail {

@@ -25,7 +25,7 @@ public:
     VxId();
 
     TableString const& text() const noexcept { return mText; }
-    std::string const& str() const noexcept { return mText.str(); }
+    std::string str() const { return mText.str(); }
     std::size_t hash() const noexcept { return mText.hash(); }
 
     friend bool operator==(VxId const& a, VxId const& b) noexcept { return a.mText == b.mText; }

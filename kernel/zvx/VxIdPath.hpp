@@ -53,7 +53,7 @@ public:
         for (VxId const& id : path) {
             if (&id != &path[0])
                 hash.add_byte('.');
-            hash.add(id.str().data(), id.str().size());
+            hash.add(id.text().data(), id.text().size());
         }
         return hash.value();
     }

@@ -126,11 +126,14 @@ std::size_t hash_value(ValueTail const& tail) {
     return hash.value();
 }
 
-// A model holds one storage block per distinct value path: at 72 bytes or less it takes the
-// allocator's 80-byte size class. The name is one identifier's storage, the tail a name and an
-// index.
-static_assert(sizeof(PathElementName) == 32, "a path element name is one identifier's storage");
-static_assert(sizeof(ValueTail) == 48, "a value tail is a name and an index");
+// A model holds one storage block per distinct value path, and most have a container of one
+// element of their own: at 56 bytes or less the storage takes the allocator's 64-byte size class,
+// and a one-element container (16 bytes of header) its 48-byte class. The name is one
+// identifier's storage, the tail a name and an index.
+static_assert(sizeof(PathElementName) == 8, "a path element name is one identifier's storage");
+static_assert(sizeof(ContainerPathElement) == 24,
+              "a container path element is a name and an index");
+static_assert(sizeof(ValueTail) == 24, "a value tail is a name and an index");
 
 ValuePath const& ValuePath::default_path() noexcept {
     static ValuePath const path;
@@ -144,7 +147,7 @@ ValueTail const& ValuePath::default_tail() noexcept {
 
 ValuePath::ValuePath(ContainerPath const& container, ValueTail const& tail)
     : mRep(new Rep(container, tail)) {
-    static_assert(sizeof(Rep) == 72, "a value path's storage fits the 80-byte size class");
+    static_assert(sizeof(Rep) == 48, "a value path's storage fits the 64-byte size class");
 }
 
 void ValuePath::destroy_storage(zvx::CountedBlock const* storage) noexcept {

@@ -53,9 +53,8 @@ enum class PathHashMarker : unsigned char { QuotedName = 1, ElementIndex = 2, Ta
 // Both kinds are kept in one identifier's storage, a quoted name as a text no identifier can be
 // (identifiers begin with a letter): empty for the empty text, otherwise a quote followed by the
 // bytes of the 16-bit units as they lie in memory. These are the very bytes the path hash reads,
-// and the standard string keeps 15 bytes in place, so a quoted name of up to 7 units allocates
-// nothing and hashes without being decoded; one comparison of the kept texts compares names of
-// either kind exactly.
+// so a quoted name hashes without being decoded, and one comparison of the kept texts compares
+// names of either kind exactly.
 class PathElementName {
 public:
     // The name made from the empty 16-bit text.
@@ -80,7 +79,7 @@ public:
     // Feeds the name to the hash of the text it is in (Path.cpp tells how a path is hashed).
     friend void add_name(zvx::KeyedHashBytes& hash, PathElementName const& name) {
         if (!name.is_quoted()) {
-            hash.add(name.mName.str().data(), name.mName.str().size());
+            hash.add(name.mName.text().data(), name.mName.text().size());
             return;
         }
         hash.add_byte(static_cast<unsigned char>(PathHashMarker::QuotedName));
@@ -92,13 +91,14 @@ private:
     static constexpr char kQuote = '"';
 
     bool is_quoted() const noexcept {
-        std::string const& kept = mName.str();
-        return kept.empty() || kept[0] == kQuote;
+        zvx::TableString const& kept = mName.text();
+        return kept.size() == 0 || kept.data()[0] == kQuote;
     }
     // The bytes of a quoted name's units.
-    char const* quoted_bytes() const noexcept { return mName.str().data() + 1; }
+    char const* quoted_bytes() const noexcept { return mName.text().data() + 1; }
     std::size_t quoted_byte_count() const noexcept {
-        return mName.str().empty() ? 0 : mName.str().size() - 1;
+        std::size_t const size = mName.text().size();
+        return size == 0 ? 0 : size - 1;
     }
 
     zvx::VxId mName;

@@ -15,7 +15,7 @@ public:
         : mText(std::move(text)) {}
 
     zvx::TableString const& text() const noexcept { return mText; }
-    std::string const& str() const noexcept { return mText.str(); }
+    std::string str() const { return mText.str(); }
 
     friend bool operator==(ExprString const& a, ExprString const& b) noexcept {
         return a.mText == b.mText;

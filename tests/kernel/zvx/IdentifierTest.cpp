@@ -1,3 +1,6 @@
+#include "AllocationCount.hpp"
+
+#include <zvx/KeyedHash.hpp>
 #include <zvx/MessageId.hpp>
 #include <zvx/Utf.hpp>
 #include <zvx/VxId.hpp>
@@ -123,20 +126,65 @@ TEST(BasicVxIdPath, KeepsItsIdentifiersInOrder) {
     EXPECT_EQ(hash_value(path), hash_value(zvx::BasicVxIdPath<1>(ids({"a", "b", "c"}))));
 }
 
-TEST(TableString, ComparesByTextWhateverItsStorage) {
-    std::string const text("a\0b", 3);
-    zvx::TableString const a(text);
-    zvx::TableString const b(text.data(), text.size());
-    EXPECT_EQ(a.compare_(b), 0);
-    EXPECT_EQ(a.hash(), b.hash());
-    EXPECT_EQ(static_cast<std::string>(a), text);
-    EXPECT_EQ(a.size(), 3u);
-    EXPECT_LT(zvx::TableString("ab", 2).compare_(zvx::TableString("b", 1)), 0);
-    EXPECT_GT(zvx::TableString("b", 1).compare_(zvx::TableString("ab", 2)), 0);
-    EXPECT_LT(zvx::TableString("a", 1).compare_(zvx::TableString("ab", 2)), 0);
-    EXPECT_EQ(zvx::TableString().compare_(zvx::TableString("", 0)), 0);
-    EXPECT_EQ(zvx::TableString().size(), 0u);
+// Texts on both sides of the size up to which a text is kept in place, with zero and high bytes.
+std::vector<std::string> storage_edge_texts() {
+    using namespace std::string_literals;
+    return {""s,
+            "a"s,
+            "\0"s,
+            "ab"s,
+            "a\0b"s,
+            "abcdefg"s,
+            "abcdef\0"s,
+            "abcdefh"s,
+            "abcdefgh"s,
+            "abcdefg\0"s,
+            "\xff\xfe"s,
+            "abcdefghijklmnop"s,
+            "abcdefghi"s,
+            "b"s,
+            "\0\0\0\0\0\0\0"s,
+            "\0\0\0\0\0\0\0\0"s};
+}
+
+TEST(TableString, ComparesHashesAndOrdersAsItsText) {
+    std::vector<std::string> const texts = storage_edge_texts();
+    for (std::string const& a : texts) {
+        zvx::TableString const kept(a);
+        EXPECT_EQ(kept.str(), a);
+        EXPECT_EQ(kept.size(), a.size());
+        EXPECT_EQ(kept.hash(), a.empty() ? 0 : zvx::keyed_hash(a.data(), a.size())) << a;
+        for (std::string const& b : texts) {
+            zvx::TableString const other(b.data(), b.size());
+            SCOPED_TRACE(a + " / " + b);
+            EXPECT_EQ(kept == other, a == b);
+            EXPECT_EQ(kept < other, a < b);
+            EXPECT_EQ(kept.compare_(other) < 0, a.compare(b) < 0);
+            EXPECT_EQ(kept.compare_(other) == 0, a == b);
+        }
+    }
+    EXPECT_EQ(zvx::TableString(), zvx::TableString("", 0));
     EXPECT_EQ(std::string(zvx::TableString()), "");
+}
+
+TEST(TableString, CopiesShareAndMovesEmptyTheirSource) {
+    for (std::string const& text : storage_edge_texts()) {
+        SCOPED_TRACE(text);
+        std::size_t const before = allocation_count();
+        zvx::TableString source(text);
+        EXPECT_EQ(allocation_count() == before, text.size() <= 7)
+            << "a short text is kept in place";
+        std::size_t const made = allocation_count();
+        zvx::TableString copy(source);
+        zvx::TableString assigned;
+        assigned = copy;
+        EXPECT_EQ(allocation_count(), made) << "copies share the text";
+        zvx::TableString const moved(std::move(source));
+        EXPECT_EQ(source, zvx::TableString());
+        EXPECT_EQ(moved.str(), text);
+        copy = zvx::TableString();
+        EXPECT_EQ(assigned.str(), text) << "dropping one copy leaves the others";
+    }
 }
 
 } // namespace

@@ -41,16 +41,17 @@ std::string printed(ValueTail const& tail) {
 TEST(PathElementName, AQuotedNameKeepsEveryUnitAndHashesAsItsText) {
     struct QuotedCase {
         std::u16string text;
-        bool keptInPlace; // made and copied without an allocation
+        bool keptInPlace; // made without an allocation
     };
     std::vector<QuotedCase> const cases = {
         {u"", true},
         {u"a", true},
-        {u"abcdefg", true},
-        {u"abcdefgh", false},
+        {u"abc", true},
+        {u"abcd", false},
         {std::u16string(100, u'q'), false},
         {std::u16string(1, u'\0'), true},
-        {std::u16string(7, u'\0'), true},
+        {std::u16string(3, u'\0'), true},
+        {std::u16string(4, u'\0'), false},
         {u"\"", true},
         {u"\"a\"", true},
         {u"\x6261", true}, // bytes of the identifier "ab" on a little-endian machine
@@ -60,8 +61,10 @@ TEST(PathElementName, AQuotedNameKeepsEveryUnitAndHashesAsItsText) {
         SCOPED_TRACE(c.text.size());
         std::size_t const before = allocation_count();
         PathElementName const name(c.text);
+        std::size_t const made = allocation_count();
         PathElementName const copy(name);
-        EXPECT_EQ(allocation_count() == before, c.keptInPlace);
+        EXPECT_EQ(made == before, c.keptInPlace);
+        EXPECT_EQ(allocation_count(), made) << "a copy shares the name's storage";
         EXPECT_EQ(name.identifier(), nullptr);
         EXPECT_TRUE(name.quoted() == c.text);
         EXPECT_EQ(copy, name);

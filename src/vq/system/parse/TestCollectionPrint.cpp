@@ -40,7 +40,7 @@ void write_id_path(std::ostream& out, zvx::BasicVxIdPath<1> const& path, char se
     for (zvx::VxId const& id : path) {
         if (!first)
             out << separator;
-        out << id.str();
+        out << id;
         first = false;
     }
 }
