@@ -127,18 +127,13 @@ std::size_t hash_value(ValueTail const& tail) {
 }
 
 // A model holds one storage block per distinct value path, and most have a container of one
-// element of their own: at 56 bytes or less the storage takes the allocator's 64-byte size class,
-// and a one-element container (16 bytes of header) its 48-byte class. The name is one
-// identifier's storage, the tail a name and an index.
+// element of their own: at 40 bytes or less each takes the allocator's 48-byte size class (a
+// container has 16 bytes of header). The name is one identifier's storage, the tail a name and an
+// index.
 static_assert(sizeof(PathElementName) == 8, "a path element name is one identifier's storage");
 static_assert(sizeof(ContainerPathElement) == 24,
               "a container path element is a name and an index");
 static_assert(sizeof(ValueTail) == 24, "a value tail is a name and an index");
-
-ValuePath const& ValuePath::default_path() noexcept {
-    static ValuePath const path;
-    return path;
-}
 
 ValueTail const& ValuePath::default_tail() noexcept {
     static ValueTail const tail;
@@ -147,7 +142,7 @@ ValueTail const& ValuePath::default_tail() noexcept {
 
 ValuePath::ValuePath(ContainerPath const& container, ValueTail const& tail)
     : mRep(new Rep(container, tail)) {
-    static_assert(sizeof(Rep) == 48, "a value path's storage fits the 64-byte size class");
+    static_assert(sizeof(Rep) == 40, "a value path's storage fits the 48-byte size class");
 }
 
 void ValuePath::destroy_storage(zvx::CountedBlock const* storage) noexcept {

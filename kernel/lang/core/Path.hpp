@@ -199,8 +199,10 @@ private:
 };
 
 // A container path and a value tail, in shared storage so that copies are cheap. The handle is
-// one pointer. The storage keeps no hash: a model holds many paths, and a parse hashes each path
-// it makes about once, where it is shared.
+// one pointer, its only member: a handle of one word that holds storage of other kinds too (an
+// expression) keeps a path's storage as this pointer, and hands out a path that reads it in place
+// (a union member that shares its first member with the handle's). The storage keeps no hash: a
+// model holds many paths, and a parse hashes each path it makes about once, where it is shared.
 class ValuePath {
 public:
     ValuePath() noexcept = default;
@@ -229,8 +231,6 @@ public:
     // gives the storage, with this path's hold on it, to the caller, leaving the default path;
     // null for the default path.
     zvx::CountedBlock const* release_storage() noexcept { return std::exchange(mRep, nullptr); }
-    // The path of storage so held, null for the default path's, for as long as it is held.
-    static ValuePath const& of_storage(zvx::CountedBlock const* storage) noexcept;
     // Destroys storage so held whose last holder let it go.
     static void destroy_storage(zvx::CountedBlock const* storage) noexcept;
 
@@ -240,11 +240,7 @@ public:
 
 private:
     struct Rep;
-    // A path that uses rep without holding it: the storage's own path, for of_storage.
-    struct Unheld {};
-    ValuePath(Rep const* rep, Unheld) noexcept;
     Rep const& rep() const noexcept;
-    static ValuePath const& default_path() noexcept;
     static ValueTail const& default_tail() noexcept;
 
     zvx::CountedBlock const* mRep = nullptr; // a Rep, null for the default path
@@ -254,20 +250,11 @@ private:
 struct ValuePath::Rep : zvx::CountedBlock {
     Rep(ContainerPath const& container, ValueTail const& tail)
         : container(container)
-        , tail(tail)
-        , self(this, Unheld()) {}
-    // The storage's own path is never destroyed: it does not hold the storage.
-    ~Rep() {}
+        , tail(tail) {}
 
     ContainerPath container;
     ValueTail tail;
-    union {
-        ValuePath self;
-    };
 };
-
-inline ValuePath::ValuePath(Rep const* rep, Unheld) noexcept
-    : mRep(rep) {}
 
 inline ValuePath::Rep const& ValuePath::rep() const noexcept {
     return *static_cast<Rep const*>(mRep);
@@ -282,10 +269,6 @@ inline ContainerPath const& ValuePath::container() const noexcept {
 
 inline ValueTail const& ValuePath::tail() const noexcept {
     return mRep ? rep().tail : default_tail();
-}
-
-inline ValuePath const& ValuePath::of_storage(zvx::CountedBlock const* storage) noexcept {
-    return storage ? static_cast<Rep const*>(storage)->self : default_path();
 }
 
 std::ostream& operator<<(std::ostream& out, PathElementIndex const& index);

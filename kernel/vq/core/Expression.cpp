@@ -153,7 +153,7 @@ bool operator==(Expression const& a, Expression const& b) {
     Expression const* x = &a;
     Expression const* y = &b;
     for (;;) {
-        if (x->mBits == y->mBits)
+        if (x->word() == y->word())
             return true;
         if (x->id() != y->id())
             return false;

@@ -65,7 +65,7 @@ struct Contains<T, TypeList<Ts...>> : std::disjunction<std::is_same<T, Ts>...> {
 // increment. It holds exactly one of the alternatives below; id() is the alternative's position.
 // The handle is one pointer and the count lives in the node, so that the operand lists and nodes
 // a model is made of take as little memory as the allocator allows. A value path, the form a
-// model holds most of, needs no node: the handle holds the path's own counted storage.
+// model holds most of, needs no node: the handle is the path itself.
 class Expression {
 public:
     using Alternatives = detail::TypeList<
@@ -93,14 +93,14 @@ public:
     template <class T, class = std::enable_if_t<is_alternative<T>>>
     Expression(T alternative);
     Expression(Expression const& other) noexcept
-        : mBits(other.mBits) {
+        : mHeld(other.word()) {
         if (zvx::CountedBlock const* held = block())
             held->count.retain();
     }
     Expression(Expression&& other) noexcept
-        : mBits(std::exchange(other.mBits, 0)) {}
+        : mHeld(std::exchange(other.mHeld.node.word, default_word())) {}
     Expression& operator=(Expression other) noexcept {
-        std::swap(mBits, other.mBits);
+        std::swap(mHeld.node.word, other.mHeld.node.word);
         return *this;
     }
     // Inlined wherever an expression is dropped, as the count decrement it mostly is; the
@@ -133,13 +133,37 @@ private:
 
     // The storage held: null for the default node and the default path.
     zvx::CountedBlock const* block() const noexcept {
-        return reinterpret_cast<zvx::CountedBlock const*>(mBits & ~kPathBit);
+        return reinterpret_cast<zvx::CountedBlock const*>(word_bits() & ~kNodeBit);
     }
-    bool holds_path() const noexcept { return (mBits & kPathBit) != 0; }
+    bool holds_path() const noexcept { return (word_bits() & kNodeBit) == 0; }
+    std::uintptr_t word_bits() const noexcept {
+        return reinterpret_cast<std::uintptr_t>(mHeld.node.word);
+    }
+    zvx::CountedBlock const* word() const noexcept { return mHeld.node.word; }
+    static zvx::CountedBlock const* default_word() noexcept {
+        return reinterpret_cast<zvx::CountedBlock const*>(kNodeBit);
+    }
 
-    // Marks the storage of a path, whose address, aligned as its count is, has this bit clear.
-    static constexpr std::uintptr_t kPathBit = 1;
-    std::uintptr_t mBits = 0; // the storage's address, | kPathBit for a path's
+    // The one word an expression is: a path's storage's address, as the path holds it, or a
+    // node's address with this bit set (the address, aligned as its count is, has it clear).
+    static constexpr std::uintptr_t kNodeBit = 1;
+    struct NodeWord {
+        zvx::CountedBlock const* word;
+    };
+    // The word is only ever written as the node's member. The path's member is the same pointer
+    // (the two share their first member), so get<ValuePath>() hands out that path to read in
+    // place; nothing writes or destroys it as a path.
+    union Held {
+        explicit Held(zvx::CountedBlock const* word = default_word()) noexcept
+            : node{word} {}
+        ~Held() {}
+        NodeWord node;
+        lang::core::ValuePath path;
+    };
+    static_assert(std::is_standard_layout_v<lang::core::ValuePath> &&
+                      sizeof(lang::core::ValuePath) == sizeof(NodeWord),
+                  "a value path is one pointer, as a node's word is");
+    Held mHeld;
 };
 
 namespace detail {
@@ -230,10 +254,11 @@ struct Expression::Node : zvx::CountedBlock {
 template <class T, class>
 Expression::Expression(T alternative) {
     if constexpr (std::is_same_v<T, lang::core::ValuePath>) {
-        mBits = reinterpret_cast<std::uintptr_t>(alternative.release_storage()) | kPathBit;
+        mHeld.node.word = alternative.release_storage();
     } else {
         zvx::CountedBlock const* node = new Node(std::move(alternative));
-        mBits = reinterpret_cast<std::uintptr_t>(node);
+        mHeld.node.word = reinterpret_cast<zvx::CountedBlock const*>(
+            reinterpret_cast<std::uintptr_t>(node) | kNodeBit);
     }
 }
 
@@ -249,7 +274,7 @@ inline unsigned long Expression::id() const noexcept {
 template <class T>
 T const* Expression::get_if() const noexcept {
     if constexpr (std::is_same_v<T, lang::core::ValuePath>) {
-        return holds_path() ? &lang::core::ValuePath::of_storage(block()) : nullptr;
+        return holds_path() ? &mHeld.path : nullptr;
     } else {
         if (holds_path())
             return nullptr;
