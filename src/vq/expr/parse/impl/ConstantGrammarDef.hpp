@@ -26,7 +26,7 @@ ConstantGrammar<Iterator>::ConstantGrammar()
     // A nested list appends its matrices to the same flat list.
     mConstantList = parse::memoized<parse::Remember::Failures>(
         mMatrix | ('[' >> parse::nesting_counted(mConstantList % ',') >> ']'),
-        parse::opens_bracket_or_brace);
+        parse::opens_bracket);
     mTupleElements = '{' >> parse::nesting_counted(mConstant % ',' | eps) >> '}';
     mTuple = mTupleElements;
     mDims = ulong_ % ',';

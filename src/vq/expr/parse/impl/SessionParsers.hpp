@@ -40,11 +40,23 @@ namespace parse {
 // Where a parser can nest, and so be worth remembering; null for everywhere.
 using NestsAt = bool (*)(Iterator, Iterator);
 
+// The text's next byte after whitespace, or -1 at its end.
+inline int next_byte(Iterator first, Iterator last) {
+    qi::skip_over(first, last, boost::spirit::compile<qi::domain>(Skipper()));
+    return first == last ? -1 : static_cast<unsigned char>(*first);
+}
+
 // Whether the text continues, after whitespace, with a bracket or a brace: the only places where
 // a constant nests.
 inline bool opens_bracket_or_brace(Iterator first, Iterator last) {
-    qi::skip_over(first, last, boost::spirit::compile<qi::domain>(Skipper()));
-    return first != last && (*first == '[' || *first == '{');
+    int const next = next_byte(first, last);
+    return next == '[' || next == '{';
+}
+
+// Whether the text continues, after whitespace, with a bracket: the only place where a bracket
+// list nests. Elsewhere it fails at once, which costs less to find again than to remember.
+inline bool opens_bracket(Iterator first, Iterator last) {
+    return next_byte(first, last) == '[';
 }
 
 enum class Remember { Results, Failures };
