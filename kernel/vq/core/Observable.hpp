@@ -4,6 +4,8 @@
 #include <vq/core/Expression.hpp>
 #include <vq/core/Origin.hpp>
 
+#include <lang/core/SharedValue.hpp>
+
 #include <units2/core/ExprString.hpp>
 
 #include <zvx/Positive.hpp>
@@ -44,7 +46,7 @@ public:
     zvx::Positive<double> const& number() const noexcept { return mNumber; }
     NominalSource::Type nominalSource() const noexcept { return mNominalSource; }
     boost::optional<unsigned int> const& integer() const noexcept { return mInteger; }
-    boost::optional<Origin> const& origin() const noexcept { return mOrigin; }
+    boost::optional<Origin> const& origin() const noexcept { return mOrigin.get(); }
 
     friend bool operator==(Observable const& a, Observable const& b) {
         return a.mFlags == b.mFlags && a.mFirstExpression == b.mFirstExpression &&
@@ -65,7 +67,8 @@ private:
     zvx::Positive<double> mNumber;
     NominalSource::Type mNominalSource = NominalSource::None;
     boost::optional<unsigned int> mInteger;
-    boost::optional<Origin> mOrigin;
+    // Kept apart: most entries have no origin, and an origin is the largest part of many.
+    lang::core::SharedValue<boost::optional<Origin>> mOrigin;
 };
 
 } // namespace core

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <lang/core/Path.hpp>
+#include <lang/core/SharedValue.hpp>
 
 #include <vq/core/Assert.hpp>
 #include <vq/core/ConstraintEquation.hpp>
@@ -56,7 +57,7 @@ public:
     Vector<Event> const& events() const noexcept { return mEvents; }
     Vector<Assert> const& asserts() const noexcept { return mAsserts; }
     Vector<Zc> const& zcs() const noexcept { return mZcs; }
-    boost::optional<Origin> const& origin() const noexcept { return mOrigin; }
+    boost::optional<Origin> const& origin() const noexcept { return mOrigin.get(); }
     Notes const& notes() const noexcept { return mNotes; }
 
     // Exchanges the systems member by member.
@@ -76,7 +77,8 @@ private:
     Vector<Event> mEvents;
     Vector<Assert> mAsserts;
     Vector<Zc> mZcs;
-    boost::optional<Origin> mOrigin;
+    // Kept apart: most entries have no origin, and an origin is the largest part of many.
+    lang::core::SharedValue<boost::optional<Origin>> mOrigin;
     Notes mNotes;
 };
 

@@ -7,6 +7,7 @@
 #include <vq/core/TransformInfo.hpp>
 
 #include <lang/core/Constant.hpp>
+#include <lang/core/SharedValue.hpp>
 #include <lang/core/Type.hpp>
 
 #include <units2/core/ExprString.hpp>
@@ -36,7 +37,7 @@ public:
         , mOrigin(origin) {}
 
     Expression const& expression() const noexcept { return mExpression; }
-    boost::optional<Origin> const& origin() const noexcept { return mOrigin; }
+    boost::optional<Origin> const& origin() const noexcept { return mOrigin.get(); }
 
     friend bool operator==(Kind const& a, Kind const& b) {
         return a.expression() == b.expression() && a.origin() == b.origin();
@@ -45,7 +46,8 @@ public:
 
 private:
     Expression mExpression;
-    boost::optional<Origin> mOrigin;
+    // Kept apart: most entries have no origin, and an origin is the largest part of many.
+    lang::core::SharedValue<boost::optional<Origin>> mOrigin;
 };
 
 } // namespace detail
@@ -58,7 +60,7 @@ public:
         , mOrigin(origin) {}
 
     lang::core::Constant const& constant() const noexcept { return mConstant; }
-    boost::optional<Origin> const& origin() const noexcept { return mOrigin; }
+    boost::optional<Origin> const& origin() const noexcept { return mOrigin.get(); }
 
     friend bool operator==(ConstantValue const& a, ConstantValue const& b) {
         return a.mConstant == b.mConstant && a.mOrigin == b.mOrigin;
@@ -67,7 +69,8 @@ public:
 
 private:
     lang::core::Constant mConstant;
-    boost::optional<Origin> mOrigin;
+    // Kept apart: most entries have no origin, and an origin is the largest part of many.
+    lang::core::SharedValue<boost::optional<Origin>> mOrigin;
 };
 
 class Parameter {
@@ -78,7 +81,7 @@ public:
         , mOrigin(origin) {}
 
     lang::core::Type const& type() const noexcept { return mType; }
-    boost::optional<Origin> const& origin() const noexcept { return mOrigin; }
+    boost::optional<Origin> const& origin() const noexcept { return mOrigin.get(); }
 
     friend bool operator==(Parameter const& a, Parameter const& b) {
         return a.mType == b.mType && a.mOrigin == b.mOrigin;
@@ -87,7 +90,8 @@ public:
 
 private:
     lang::core::Type mType;
-    boost::optional<Origin> mOrigin;
+    // Kept apart: most entries have no origin, and an origin is the largest part of many.
+    lang::core::SharedValue<boost::optional<Origin>> mOrigin;
 };
 
 class DerivedParameter : public detail::ExpressionKind<DerivedParameter> {
@@ -124,7 +128,7 @@ public:
     Expression const& expression() const noexcept { return mExpression; }
     zvx::Positive<double> const& number() const noexcept { return mNumber; }
     zvx::SharedVector<zvx::VxId> const& tags() const noexcept { return mTags; }
-    boost::optional<Origin> const& origin() const noexcept { return mOrigin; }
+    boost::optional<Origin> const& origin() const noexcept { return mOrigin.get(); }
     boost::optional<Range> const& range() const noexcept { return mRange; }
     boost::optional<TransformInfo> const& transformInfo() const noexcept { return mTransformInfo; }
 
@@ -140,7 +144,8 @@ private:
     Expression mExpression;
     zvx::Positive<double> mNumber;
     zvx::SharedVector<zvx::VxId> mTags;
-    boost::optional<Origin> mOrigin;
+    // Kept apart: most entries have no origin, and an origin is the largest part of many.
+    lang::core::SharedValue<boost::optional<Origin>> mOrigin;
     boost::optional<Range> mRange;
     boost::optional<TransformInfo> mTransformInfo;
 };
@@ -163,7 +168,7 @@ public:
     Priority::Type priority() const noexcept { return mPriority; }
     Expression const& expression() const noexcept { return mExpression; }
     Expression const& secondExpression() const noexcept { return mSecondExpression; }
-    boost::optional<Origin> const& origin() const noexcept { return mOrigin; }
+    boost::optional<Origin> const& origin() const noexcept { return mOrigin.get(); }
     boost::optional<TransformInfo> const& transformInfo() const noexcept { return mTransformInfo; }
     boost::optional<Range> const& range() const noexcept { return mRange; }
 
@@ -180,7 +185,8 @@ private:
     Priority::Type mPriority = Priority::None;
     Expression mExpression;
     Expression mSecondExpression;
-    boost::optional<Origin> mOrigin;
+    // Kept apart: most entries have no origin, and an origin is the largest part of many.
+    lang::core::SharedValue<boost::optional<Origin>> mOrigin;
     boost::optional<TransformInfo> mTransformInfo;
     boost::optional<Range> mRange;
 };
@@ -220,7 +226,7 @@ public:
 
     lang::core::Type const& type() const noexcept { return mType; }
     units2::core::ExprString const& unit() const noexcept { return mUnit; }
-    boost::optional<Origin> const& origin() const noexcept { return mOrigin; }
+    boost::optional<Origin> const& origin() const noexcept { return mOrigin.get(); }
 
     friend bool operator==(Input const& a, Input const& b) {
         return a.mType == b.mType && a.mUnit == b.mUnit && a.mOrigin == b.mOrigin;
@@ -230,7 +236,8 @@ public:
 private:
     lang::core::Type mType;
     units2::core::ExprString mUnit;
-    boost::optional<Origin> mOrigin;
+    // Kept apart: most entries have no origin, and an origin is the largest part of many.
+    lang::core::SharedValue<boost::optional<Origin>> mOrigin;
 };
 
 class Mode {
@@ -263,14 +270,15 @@ public:
 
     // The four expressions in text order, i from 0 to 3.
     Expression const& expression(unsigned i) const noexcept { return mExpressions[i]; }
-    boost::optional<Origin> const& origin() const noexcept { return mOrigin; }
+    boost::optional<Origin> const& origin() const noexcept { return mOrigin.get(); }
 
     friend bool operator==(Delayed const& a, Delayed const& b);
     friend bool operator!=(Delayed const& a, Delayed const& b) { return !(a == b); }
 
 private:
     Expression mExpressions[4];
-    boost::optional<Origin> mOrigin;
+    // Kept apart: most entries have no origin, and an origin is the largest part of many.
+    lang::core::SharedValue<boost::optional<Origin>> mOrigin;
 };
 
 class SampleHit {
