@@ -2,6 +2,7 @@
 
 #include <zvx/LargeArrayAllocator.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -10,10 +11,12 @@
 namespace zvx {
 
 // A hash index of positions in a sequence that holds the keys: open addressing with linear
-// probing over a power-of-two array of slots, at most three quarters of them used. A slot holds the
-// low 32 bits of a key's hash and the entry's position, 8 bytes in all, so a look-up reads one
-// short run of adjacent slots and reads an entry only where the hash bits agree; growing needs no
-// key, since the bits that place a slot are among those kept.
+// probing, at most three quarters of the slots used. A slot holds the low 32 bits of a key's hash
+// and the entry's position, 8 bytes in all, so a look-up reads one short run of adjacent slots and
+// reads an entry only where the hash bits agree; growing needs no key, since the bits that place
+// a slot are those kept. The array grows by half, not by doubling, so that between two growths at
+// least half of its slots are used: an index of millions of paths then takes at most 16 bytes a
+// position instead of 21. The kept bits place a slot by scaling, which suits any number of slots.
 class PositionIndex {
 public:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
@@ -23,7 +26,7 @@ public:
         if (n > kMaxPositions)
             throw std::length_error("zvx::PositionIndex: too many positions");
         if (4 * n > 3 * mSlots.size())
-            rehash(4 * n / 3 + 1);
+            rehash(std::max(4 * n / 3 + 1, mSlots.size() + mSlots.size() / 2));
     }
 
     // The position filed under hash for which isKey(position) holds, or npos.
@@ -32,7 +35,7 @@ public:
         if (mSlots.empty())
             return npos;
         std::uint32_t const bits = static_cast<std::uint32_t>(hash);
-        for (std::size_t i = bits & mask();; i = (i + 1) & mask()) {
+        for (std::size_t i = home(bits);; i = next(i)) {
             Slot const& slot = mSlots[i];
             if (slot.positionPlusOne == 0)
                 return npos;
@@ -43,7 +46,7 @@ public:
 
     void prefetch(std::size_t hash) const noexcept {
         if (!mSlots.empty())
-            __builtin_prefetch(&mSlots[static_cast<std::uint32_t>(hash) & mask()]);
+            __builtin_prefetch(&mSlots[home(static_cast<std::uint32_t>(hash))]);
     }
 
     // Files position under hash unless a position for which isKey holds is filed already;
@@ -62,10 +65,7 @@ public:
             throw std::length_error("zvx::PositionIndex: too many positions");
         reserve(mUsed + 1);
         std::uint32_t const bits = static_cast<std::uint32_t>(hash);
-        std::size_t i = bits & mask();
-        while (mSlots[i].positionPlusOne != 0)
-            i = (i + 1) & mask();
-        mSlots[i] = {bits, static_cast<std::uint32_t>(position + 1)};
+        mSlots[free_slot(bits)] = {bits, static_cast<std::uint32_t>(position + 1)};
         ++mUsed;
     }
 
@@ -73,16 +73,14 @@ public:
     void erase(std::size_t hash, std::size_t position) {
         if (mSlots.empty())
             return;
-        std::size_t i = static_cast<std::uint32_t>(hash) & mask();
-        for (; mSlots[i].positionPlusOne != position + 1; i = (i + 1) & mask())
+        std::size_t i = home(static_cast<std::uint32_t>(hash));
+        for (; mSlots[i].positionPlusOne != position + 1; i = next(i))
             if (mSlots[i].positionPlusOne == 0)
                 return;
         // Shift back the slots after the hole whose probe runs passed it, so that every run
         // stays unbroken.
-        for (std::size_t j = (i + 1) & mask(); mSlots[j].positionPlusOne != 0;
-             j = (j + 1) & mask()) {
-            std::size_t const home = mSlots[j].hash & mask();
-            if (((j - home) & mask()) >= ((j - i) & mask())) {
+        for (std::size_t j = next(i); mSlots[j].positionPlusOne != 0; j = next(j)) {
+            if (distance(home(mSlots[j].hash), j) >= distance(i, j)) {
                 mSlots[i] = mSlots[j];
                 i = j;
             }
@@ -98,22 +96,28 @@ private:
     };
     static constexpr std::size_t kMaxPositions = 0x7fffffff;
 
-    std::size_t mask() const noexcept { return mSlots.size() - 1; }
+    // The first slot of the probe run of a hash: its kept bits scaled to the number of slots.
+    std::size_t home(std::uint32_t bits) const noexcept {
+        return static_cast<std::size_t>((static_cast<std::uint64_t>(bits) * mSlots.size()) >> 32);
+    }
+    std::size_t next(std::size_t i) const noexcept { return i + 1 == mSlots.size() ? 0 : i + 1; }
+    // How many steps of a probe run lead from slot from to slot to.
+    std::size_t distance(std::size_t from, std::size_t to) const noexcept {
+        return to >= from ? to - from : to + mSlots.size() - from;
+    }
+    std::size_t free_slot(std::uint32_t bits) const noexcept {
+        std::size_t i = home(bits);
+        while (mSlots[i].positionPlusOne != 0)
+            i = next(i);
+        return i;
+    }
 
     void rehash(std::size_t slots) {
-        std::size_t size = 2;
-        while (size < slots)
-            size *= 2;
-        Slots old(size);
+        Slots old(std::max<std::size_t>(slots, 2));
         old.swap(mSlots);
-        for (Slot const& slot : old) {
-            if (slot.positionPlusOne == 0)
-                continue;
-            std::size_t i = slot.hash & mask();
-            while (mSlots[i].positionPlusOne != 0)
-                i = (i + 1) & mask();
-            mSlots[i] = slot;
-        }
+        for (Slot const& slot : old)
+            if (slot.positionPlusOne != 0)
+                mSlots[free_slot(slot.hash)] = slot;
     }
 
     using Slots = std::vector<Slot, LargeArrayAllocator<Slot>>;

@@ -67,8 +67,8 @@ TEST(Memory, AnExpressionHeavySystemParsesWithinTenTimesItsSize) {
 // The bounds the README states, over the text's size, with a margin for the allocator and the
 // system: ordinary texts, and dense ones of chains, lists and nestings as long as the text or the
 // nesting limit allows.
-constexpr long kOrdinaryTimes = 28;
-constexpr long kDenseTimes = 90;
+constexpr long kOrdinaryTimes = 24;
+constexpr long kDenseTimes = 80;
 
 class MemoryShapes : public ::testing::TestWithParam<vq::testing::MemoryShape> {};
 
