@@ -4,8 +4,6 @@
 #include <vq/core/Expression.hpp>
 #include <vq/core/Origin.hpp>
 
-#include <lang/core/SharedValue.hpp>
-
 #include <units2/core/ExprString.hpp>
 
 #include <zvx/Positive.hpp>
@@ -67,8 +65,7 @@ private:
     zvx::Positive<double> mNumber;
     NominalSource::Type mNominalSource = NominalSource::None;
     boost::optional<unsigned int> mInteger;
-    // Kept apart: most entries have no origin, and an origin is the largest part of many.
-    lang::core::SharedValue<boost::optional<Origin>> mOrigin;
+    SharedOrigin mOrigin;
 };
 
 } // namespace core

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <lang/core/SharedValue.hpp>
+
 #include <zvx/LineColumnRange.hpp>
+
+#include <boost/optional.hpp>
 
 #include <iosfwd>
 
@@ -44,6 +48,10 @@ unsigned int checked_uint32(unsigned long value, char const* what);
 
 // "{a,b,c,[{d,e},{f,g})}", or "{null}" for the empty origin.
 std::ostream& operator<<(std::ostream& out, Origin const& origin);
+
+// An entry's optional origin, kept apart in shared storage: most entries have none, and inline it
+// would be the largest part of many.
+using SharedOrigin = lang::core::SharedValue<boost::optional<Origin>>;
 
 } // namespace core
 } // namespace vq

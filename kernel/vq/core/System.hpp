@@ -1,7 +1,6 @@
 #pragma once
 
 #include <lang/core/Path.hpp>
-#include <lang/core/SharedValue.hpp>
 
 #include <vq/core/Assert.hpp>
 #include <vq/core/ConstraintEquation.hpp>
@@ -77,8 +76,7 @@ private:
     Vector<Event> mEvents;
     Vector<Assert> mAsserts;
     Vector<Zc> mZcs;
-    // Kept apart: most entries have no origin, and an origin is the largest part of many.
-    lang::core::SharedValue<boost::optional<Origin>> mOrigin;
+    SharedOrigin mOrigin;
     Notes mNotes;
 };
 

@@ -7,7 +7,6 @@
 #include <vq/core/TransformInfo.hpp>
 
 #include <lang/core/Constant.hpp>
-#include <lang/core/SharedValue.hpp>
 #include <lang/core/Type.hpp>
 
 #include <units2/core/ExprString.hpp>
@@ -46,8 +45,7 @@ public:
 
 private:
     Expression mExpression;
-    // Kept apart: most entries have no origin, and an origin is the largest part of many.
-    lang::core::SharedValue<boost::optional<Origin>> mOrigin;
+    SharedOrigin mOrigin;
 };
 
 } // namespace detail
@@ -69,8 +67,7 @@ public:
 
 private:
     lang::core::Constant mConstant;
-    // Kept apart: most entries have no origin, and an origin is the largest part of many.
-    lang::core::SharedValue<boost::optional<Origin>> mOrigin;
+    SharedOrigin mOrigin;
 };
 
 class Parameter {
@@ -90,8 +87,7 @@ public:
 
 private:
     lang::core::Type mType;
-    // Kept apart: most entries have no origin, and an origin is the largest part of many.
-    lang::core::SharedValue<boost::optional<Origin>> mOrigin;
+    SharedOrigin mOrigin;
 };
 
 class DerivedParameter : public detail::ExpressionKind<DerivedParameter> {
@@ -144,8 +140,7 @@ private:
     Expression mExpression;
     zvx::Positive<double> mNumber;
     zvx::SharedVector<zvx::VxId> mTags;
-    // Kept apart: most entries have no origin, and an origin is the largest part of many.
-    lang::core::SharedValue<boost::optional<Origin>> mOrigin;
+    SharedOrigin mOrigin;
     boost::optional<Range> mRange;
     boost::optional<TransformInfo> mTransformInfo;
 };
@@ -185,8 +180,7 @@ private:
     Priority::Type mPriority = Priority::None;
     Expression mExpression;
     Expression mSecondExpression;
-    // Kept apart: most entries have no origin, and an origin is the largest part of many.
-    lang::core::SharedValue<boost::optional<Origin>> mOrigin;
+    SharedOrigin mOrigin;
     boost::optional<TransformInfo> mTransformInfo;
     boost::optional<Range> mRange;
 };
@@ -236,8 +230,7 @@ public:
 private:
     lang::core::Type mType;
     units2::core::ExprString mUnit;
-    // Kept apart: most entries have no origin, and an origin is the largest part of many.
-    lang::core::SharedValue<boost::optional<Origin>> mOrigin;
+    SharedOrigin mOrigin;
 };
 
 class Mode {
@@ -277,8 +270,7 @@ public:
 
 private:
     Expression mExpressions[4];
-    // Kept apart: most entries have no origin, and an origin is the largest part of many.
-    lang::core::SharedValue<boost::optional<Origin>> mOrigin;
+    SharedOrigin mOrigin;
 };
 
 class SampleHit {
