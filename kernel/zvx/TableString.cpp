@@ -2,6 +2,7 @@
 
 #include <zvx/KeyedHash.hpp>
 
+#include <cstring>
 #include <new>
 
 namespace zvx {
@@ -18,7 +19,7 @@ BasicTableString<char>::BasicTableString(char const* text, std::size_t size) {
     void* storage = ::operator new(sizeof(Block) + size);
     Block* block = ::new (storage) Block();
     block->size = size;
-    std::memcpy(static_cast<char*>(storage) + sizeof(Block), text, size);
+    std::memcpy(const_cast<char*>(block->text()), text, size);
     mWord = reinterpret_cast<std::uintptr_t>(block);
 }
 

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -63,12 +62,8 @@ public:
     }
 
     friend bool operator==(BasicTableString const& a, BasicTableString const& b) noexcept {
-        if (a.mWord == b.mWord)
-            return true;
-        if (a.is_inline() || b.is_inline())
-            return false;
-        return a.block()->size == b.block()->size &&
-               std::memcmp(a.block()->text(), b.block()->text(), a.block()->size) == 0;
+        // Texts kept in place are equal only as words; texts in blocks may be copies.
+        return a.mWord == b.mWord || (!a.is_inline() && !b.is_inline() && a.view() == b.view());
     }
     friend bool operator!=(BasicTableString const& a, BasicTableString const& b) noexcept {
         return !(a == b);
@@ -80,6 +75,7 @@ public:
 private:
     struct Block : CountedBlock {
         std::size_t size;
+        // The text's bytes, which follow the block.
         char const* text() const noexcept { return reinterpret_cast<char const*>(this + 1); }
     };
 

@@ -135,6 +135,11 @@ static_assert(sizeof(ContainerPathElement) == 24,
               "a container path element is a name and an index");
 static_assert(sizeof(ValueTail) == 24, "a value tail is a name and an index");
 
+ContainerPath const& ValuePath::default_container() noexcept {
+    static ContainerPath const container;
+    return container;
+}
+
 ValueTail const& ValuePath::default_tail() noexcept {
     static ValueTail const tail;
     return tail;

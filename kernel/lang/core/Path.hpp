@@ -241,6 +241,7 @@ public:
 private:
     struct Rep;
     Rep const& rep() const noexcept;
+    static ContainerPath const& default_container() noexcept;
     static ValueTail const& default_tail() noexcept;
 
     zvx::CountedBlock const* mRep = nullptr; // a Rep, null for the default path
@@ -261,10 +262,7 @@ inline ValuePath::Rep const& ValuePath::rep() const noexcept {
 }
 
 inline ContainerPath const& ValuePath::container() const noexcept {
-    if (mRep)
-        return rep().container;
-    static ContainerPath const empty;
-    return empty;
+    return mRep ? rep().container : default_container();
 }
 
 inline ValueTail const& ValuePath::tail() const noexcept {

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vq {
@@ -204,7 +205,7 @@ bool begins_as_assertion(lang::core::ValuePath const& path) {
     zvx::VxId const* id = first.identifier();
     if (!id)
         return false;
-    std::string const& name = id->str();
+    std::string_view const name = id->text().view();
     return name.compare(0, keyword.size(), keyword) == 0 &&
            (name.size() == keyword.size() || name[keyword.size()] != '_');
 }

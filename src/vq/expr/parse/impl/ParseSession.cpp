@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <limits>
-#include <string>
 #include <type_traits>
 
 namespace vq {
@@ -141,7 +140,7 @@ bool spells(lang::core::ValuePath const& path, PlainPathText const& text) {
         zvx::VxId const* const id = name.identifier();
         if (!id)
             return false;
-        std::string const& written = id->str();
+        zvx::TableString const& written = id->text();
         std::size_t const left = static_cast<std::size_t>(end - rest);
         bool const fits = lastName ? written.size() == left
                                    : written.size() < left && rest[written.size()] == '.';

@@ -185,7 +185,7 @@ bool names_real_literal(lang::core::ValuePath const& path) {
     zvx::VxId const* id = path.tail().name().identifier();
     if (!id || !path.container().empty() || path.tail().index())
         return false;
-    std::string const& name = id->str();
+    std::string const name = id->str(); // the scanner reads a string's iterators
     auto end = name.begin();
     return parse::detail::scan_real(end, name.end()) && end == name.end();
 }
